@@ -1,0 +1,55 @@
+#include "shell.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#else
+#include <QDesktopServices>
+#include <QUrl>
+#endif
+
+namespace forms::Shell {
+
+namespace {
+
+Opener &opener()
+{
+    static Opener instance;
+    return instance;
+}
+
+bool shellOpen(const QFileInfo &file, const QString &fileName)
+{
+#ifdef Q_OS_WIN
+    // No owner, the file type's default verb, no parameters, no working directory.
+    const QByteArray name = QDir::toNativeSeparators(fileName).toLocal8Bit();
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteA(nullptr, nullptr, name.constData(), nullptr, nullptr, SW_SHOWNORMAL));
+    return result > 32;
+#else
+    Q_UNUSED(fileName);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+#endif
+}
+
+} // namespace
+
+bool open(const QString &fileName)
+{
+    const QFileInfo file(QDir::current(), fileName);
+    if (!file.isFile())
+        return false;
+    if (opener())
+        return opener()(fileName);
+    return shellOpen(file, fileName);
+}
+
+void setOpener(Opener replacement)
+{
+    opener() = std::move(replacement);
+}
+
+} // namespace forms::Shell
