@@ -1,0 +1,179 @@
+"""Helpers for the real-window tests: a private Xvfb display, the programs started in it,
+xdotool to click and type as a person would, and screenshots read pixel by pixel."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from PIL import Image
+
+BUILD_DIR = os.environ.get("VANTORIX_BUILD_DIR", "")
+EXAMPLES_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "examples")
+SCREEN_W, SCREEN_H = 1024, 768
+YELLOW = (255, 255, 0)
+
+
+def program(name):
+    path = os.path.join(BUILD_DIR, name, name)
+    if not os.path.exists(path):
+        raise unittest.SkipTest(f"{path} is not built")
+    return path
+
+
+class Display:
+    """An Xvfb server on a free display number, with no window manager."""
+
+    def __init__(self):
+        self.number = None
+        self.proc = None
+
+    def start(self):
+        for n in range(90, 190):
+            if os.path.exists(f"/tmp/.X11-unix/X{n}") or os.path.exists(f"/tmp/.X{n}-lock"):
+                continue
+            proc = subprocess.Popen(
+                ["Xvfb", f":{n}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for _ in range(100):
+                if os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                    break
+                if proc.poll() is not None:
+                    break
+                time.sleep(0.05)
+            if proc.poll() is None and os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                self.number, self.proc = n, proc
+                return self
+        raise RuntimeError("no free X display for Xvfb")
+
+    @property
+    def name(self):
+        return f":{self.number}"
+
+    def env(self, extra=None):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.name
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="xdg-"))
+        if extra:
+            env.update(extra)
+        return env
+
+    def stop(self):
+        if self.proc:
+            self.proc.terminate()
+            self.proc.wait(timeout=10)
+            self.proc = None
+
+    def xdotool(self, *args):
+        out = subprocess.run(["xdotool", *map(str, args)], env=self.env(), capture_output=True,
+                             text=True, timeout=30)
+        return out.stdout.strip()
+
+    def screenshot(self, path=None):
+        path = path or tempfile.mktemp(suffix=".png")
+        subprocess.run(["import", "-window", "root", path], env=self.env(), check=True,
+                       capture_output=True, timeout=30)
+        return Image.open(path).convert("RGB")
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", "--sync", x, y)
+        time.sleep(0.05)
+        self.xdotool("click", button)
+        time.sleep(0.15)
+
+    def drag(self, x0, y0, x1, y1):
+        self.xdotool("mousemove", "--sync", x0, y0)
+        self.xdotool("mousedown", 1)
+        steps = 8
+        for i in range(1, steps + 1):
+            self.xdotool("mousemove", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
+            time.sleep(0.03)
+        self.xdotool("mouseup", 1)
+        time.sleep(0.2)
+
+    def key(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
+        time.sleep(0.15)
+
+    def window(self, name, timeout=10):
+        """Waits for a mapped window whose title is `name`; returns its id."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            ids = self.xdotool("search", "--onlyvisible", "--name", f"^{name}$").split()
+            if ids:
+                return ids[-1]
+            time.sleep(0.05)
+        raise AssertionError(f"no visible window named {name!r}")
+
+    def visible(self, name):
+        return bool(self.xdotool("search", "--onlyvisible", "--name", f"^{name}$").split())
+
+    def geometry(self, wid):
+        """(x, y, width, height) of a window on the screen."""
+        out = self.xdotool("getwindowgeometry", "--shell", wid)
+        vals = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])
+
+
+class ProgramTest(unittest.TestCase):
+    """Starts a fresh Xvfb for each test; `start()` runs a program in a copy of the sample
+    game folder, with a fake xdg-open first on PATH that records what it is asked to open."""
+
+    def setUp(self):
+        self.display = Display().start()
+        self.addCleanup(self.display.stop)
+        self.workdir = tempfile.mkdtemp(prefix="vantorix-e2e-")
+        self.addCleanup(shutil.rmtree, self.workdir, True)
+        self.game = os.path.join(self.workdir, "game")
+        shutil.copytree(EXAMPLES_DIR, self.game)
+        self.bindir = os.path.join(self.workdir, "bin")
+        os.mkdir(self.bindir)
+        self.opened_log = os.path.join(self.workdir, "opened.log")
+        fake = os.path.join(self.bindir, "xdg-open")
+        with open(fake, "w") as f:
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{self.opened_log}"\n')
+        os.chmod(fake, 0o755)
+        self.proc = None
+
+    def start(self, name, env=None):
+        extra = {"PATH": self.bindir + os.pathsep + os.environ.get("PATH", "")}
+        if env:
+            extra.update(env)
+        self.proc = subprocess.Popen([program(name)], cwd=self.game, env=self.display.env(extra),
+                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.addCleanup(self._stop_program)
+        return self.proc
+
+    def _stop_program(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait(timeout=10)
+
+    def opened(self):
+        if not os.path.exists(self.opened_log):
+            return []
+        with open(self.opened_log) as f:
+            return [line.strip() for line in f if line.strip()]
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.fail("the program did not exit")
+
+    def wait_until(self, predicate, timeout=10, message="condition not met"):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if predicate():
+                return
+            time.sleep(0.05)
+        self.fail(message)
+
+
+def main():
+    unittest.main(argv=[sys.argv[0]], verbosity=2)
