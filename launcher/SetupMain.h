@@ -9,7 +9,6 @@
 class TVantorixSetupMain : public forms::Form, private Ui::TVantorixSetupMain
 {
     Q_OBJECT
-    friend class TestMainWindow;
 
 public:
     explicit TVantorixSetupMain(QWidget *parent = nullptr);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds and starts a program (launcher by default, or: splash) with the sample game folder
+# examples/ as its current directory.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-launcher}
+case "$program" in launcher|splash) ;; *) echo "usage: $0 [launcher|splash]" >&2; exit 2 ;; esac
+
+bash "$root/scripts/deps.sh"
+cmake --preset default -S "$root" >/dev/null
+cmake --build --preset default --target "$program"
+exe="$root/build/default/$program/$program"
+cd "$root/examples"
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$exe"
+fi
+
+shot="$root/build/$program-screenshot.png"
+echo "No display: running $program under Xvfb for 3 seconds and saving a screenshot to $shot (open it, or run this with DISPLAY set to see the window)."
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$1" & pid=$!
+  sleep 3
+  import -window root "$2"
+  kill $pid 2>/dev/null; wait $pid 2>/dev/null || true' _ "$exe" "$shot"
+echo "Saved $shot"

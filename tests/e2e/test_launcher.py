@@ -1,0 +1,124 @@
+"""The launcher's main window on a real X display: outline, click-through, dragging, Start."""
+
+import os
+import time
+
+from PIL import Image
+
+import e2elib
+from e2elib import SCREEN_H, SCREEN_W, YELLOW
+
+ART = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "launcher", "main.png")
+W, H = 406, 180
+# Controls of the main window (client rectangles): no drag starts on them.
+CONTROLS = [(360, 144, 43, 30), (312, 144, 49, 30), (16, 149, 57, 25), (336, 130, 64, 14),
+            (334, 112, 64, 14), (160, 152, 57, 19), (232, 152, 73, 19)]
+
+
+def art_points():
+    """A cut-out point and a background point of the art, each well inside its own kind."""
+    art = Image.open(ART).convert("RGB")
+    px = art.load()
+
+    def all_of(x, y, pred):
+        return all(pred(px[x + dx, y + dy]) for dx in range(-3, 4) for dy in range(-3, 4))
+
+    def in_control(x, y):
+        return any(cx - 4 <= x < cx + cw + 4 and cy - 4 <= y < cy + ch + 4
+                   for cx, cy, cw, ch in CONTROLS)
+
+    cut = next((x, y) for y in range(20, H - 20, 3) for x in range(20, W - 20, 3)
+               if all_of(x, y, lambda p: p == YELLOW))
+    back = next((x, y) for y in range(40, H - 10, 3) for x in range(60, W - 60, 3)
+                if not in_control(x, y) and all_of(x, y, lambda p: p != YELLOW))
+    return cut, back
+
+
+class LauncherWindow(e2elib.ProgramTest):
+    def launcher(self):
+        self.start("launcher")
+        wid = self.display.window("Vantorix Launcher")
+        time.sleep(0.3)
+        return wid
+
+    def window_under(self, x, y):
+        self.display.xdotool("mousemove", "--sync", x, y)
+        out = self.display.xdotool("getmouselocation", "--shell")
+        return dict(line.split("=", 1) for line in out.splitlines())["WINDOW"]
+
+    def test_window_is_centred_and_cut_to_its_outline(self):
+        wid = self.launcher()
+        x, y, w, h = self.display.geometry(wid)
+        self.assertEqual((w, h), (W, H))
+        self.assertEqual((x, y), ((SCREEN_W - W) // 2, (SCREEN_H - H) // 2))
+        shot = self.display.screenshot()
+        yellow = sum(1 for p in shot.getdata() if p == YELLOW)
+        self.assertEqual(yellow, 0, "yellow pixels of the art are on the screen")
+        # Where the art is not yellow, the screen shows the art.
+        art = Image.open(ART).convert("RGB")
+        cut, back = art_points()
+        self.assertEqual(shot.getpixel((x + back[0], y + back[1])), art.getpixel(back))
+        self.assertNotEqual(shot.getpixel((x + cut[0], y + cut[1])), YELLOW)
+
+    def test_clicks_on_cut_out_points_fall_through(self):
+        wid = self.launcher()
+        x, y, _, _ = self.display.geometry(wid)
+        cut, back = art_points()
+        self.assertNotEqual(self.window_under(x + cut[0], y + cut[1]), wid)
+        self.assertEqual(self.window_under(x + back[0], y + back[1]), wid)
+        # A corner of the bounding box is cut out too.
+        self.assertNotEqual(self.window_under(x + 1, y + 1), wid)
+        self.display.click(x + cut[0], y + cut[1])
+        self.assertIsNone(self.proc.poll())
+        self.assertEqual(self.display.geometry(wid)[:2], (x, y))
+
+    def test_dragging_the_background_moves_the_window(self):
+        wid = self.launcher()
+        x, y, _, _ = self.display.geometry(wid)
+        _, back = art_points()
+        self.display.drag(x + back[0], y + back[1], x + back[0] + 60, y + back[1] - 40)
+        self.wait_until(lambda: self.display.geometry(wid)[:2] == (x + 60, y - 40),
+                        message=f"window at {self.display.geometry(wid)[:2]}, not moved by (60, -40)")
+        # The art moved with it, drawn in full.
+        shot = self.display.screenshot()
+        art = Image.open(ART).convert("RGB")
+        self.assertEqual(shot.getpixel((x + 60 + back[0], y - 40 + back[1])), art.getpixel(back))
+
+    def test_pressing_on_a_radio_button_does_not_move_the_window(self):
+        wid = self.launcher()
+        x, y, _, _ = self.display.geometry(wid)
+        self.display.drag(x + 260, y + 161, x + 330, y + 100)
+        time.sleep(0.3)
+        self.assertEqual(self.display.geometry(wid)[:2], (x, y))
+
+    def test_start_asks_the_shell_and_exits(self):
+        wid = self.launcher()
+        x, y, _, _ = self.display.geometry(wid)
+        self.display.click(x + 312 + 24, y + 144 + 15)
+        self.assertEqual(self.wait_exit(), 0)
+        opened = self.opened()
+        self.wait_until(lambda: self.opened(), message="the shell was not asked to open anything")
+        opened = self.opened()
+        self.assertEqual(len(opened), 1)
+        self.assertEqual(os.path.realpath(opened[0].replace("file://", "")),
+                         os.path.realpath(os.path.join(self.game, "3dfxrun.bat")))
+
+    def test_others_then_start_opens_the_other_batch_file(self):
+        wid = self.launcher()
+        x, y, _, _ = self.display.geometry(wid)
+        self.display.click(x + 232 + 10, y + 152 + 9)
+        self.display.click(x + 312 + 24, y + 144 + 15)
+        self.assertEqual(self.wait_exit(), 0)
+        self.wait_until(lambda: self.opened(), message="the shell was not asked to open anything")
+        self.assertTrue(self.opened()[0].endswith("decafrun.bat"))
+
+    def test_exit_closes_the_launcher(self):
+        wid = self.launcher()
+        x, y, _, _ = self.display.geometry(wid)
+        self.display.click(x + 360 + 21, y + 144 + 15)
+        self.assertEqual(self.wait_exit(), 0)
+        self.assertEqual(self.opened(), [])
+
+
+if __name__ == "__main__":
+    e2elib.main()

@@ -1,0 +1,306 @@
+#include "application.h"
+#include "clickcontrols.h"
+#include "form.h"
+#include "formshaper.h"
+#include "shell.h"
+#include "timer.h"
+#include "virtualkeys.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+// A window that records what reaches its hooks.
+class ProbeForm : public forms::Form
+{
+public:
+    ProbeForm()
+    {
+        resize(120, 80);
+        designLoaded();
+        button = new forms::ClickRegion(this);
+        button->setGeometry(10, 10, 40, 20);
+        bind(button, &forms::ClickRegion::clicked, &ProbeForm::buttonClick);
+    }
+
+    QList<int> keysDown;
+    QByteArray typed;
+    int shows = 0;
+    int clicks = 0;
+    bool throwOnClick = false;
+    forms::ClickRegion *button;
+
+protected:
+    void FormShow() override { ++shows; }
+    void FormKeyDown(int key) override { keysDown.append(key); }
+    void FormKeyPress(char key) override { typed.append(key); }
+
+private:
+    void buttonClick()
+    {
+        ++clicks;
+        if (throwOnClick)
+            throw std::runtime_error("Something went wrong");
+    }
+};
+
+} // namespace
+
+class TestForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_app = new forms::Application;
+        m_app->setTitle(QStringLiteral("Kit Test"));
+        m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
+    }
+    void cleanupTestCase() { delete m_app; }
+    void init() { m_errors.clear(); }
+
+    void virtualKeyTable_data();
+    void virtualKeyTable();
+    void keyEventsReachHooks_data();
+    void keyEventsReachHooks();
+    void escapeDoesNotCloseAForm();
+    void modalResults();
+    void closingAModalFormCancels();
+    void showModalOnVisibleFormIsReported();
+    void exceptionInHandlerIsReportedAndProgramCarriesOn();
+    void showCentresAndRunsFormShow();
+    void timerFiresAtMost64TimesASecond();
+    void shaperCutsOutTheMaskColour();
+    void shellOpensOnlyFilesThatAreThere();
+    void cursorTable();
+
+private:
+    forms::Application *m_app = nullptr;
+    QStringList m_errors;
+};
+
+void TestForms::virtualKeyTable_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("code");
+    QTest::newRow("0") << int(Qt::Key_0) << false << 48;
+    QTest::newRow("9") << int(Qt::Key_9) << false << 57;
+    QTest::newRow("A") << int(Qt::Key_A) << false << 65;
+    QTest::newRow("Z") << int(Qt::Key_Z) << false << 90;
+    QTest::newRow("shifted 1") << int(Qt::Key_Exclam) << false << 49;
+    QTest::newRow("keypad 0") << int(Qt::Key_0) << true << 96;
+    QTest::newRow("keypad 1") << int(Qt::Key_1) << true << 97;
+    QTest::newRow("keypad 9") << int(Qt::Key_9) << true << 105;
+    QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << true << 106;
+    QTest::newRow("keypad +") << int(Qt::Key_Plus) << true << 107;
+    QTest::newRow("keypad -") << int(Qt::Key_Minus) << true << 109;
+    QTest::newRow("keypad .") << int(Qt::Key_Period) << true << 110;
+    QTest::newRow("keypad /") << int(Qt::Key_Slash) << true << 111;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << 13;
+    QTest::newRow("F1") << int(Qt::Key_F1) << false << 112;
+    QTest::newRow("F11") << int(Qt::Key_F11) << false << 122;
+    QTest::newRow("F12") << int(Qt::Key_F12) << false << 123;
+    QTest::newRow("F24") << int(Qt::Key_F24) << false << 135;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false << 27;
+    QTest::newRow("Return") << int(Qt::Key_Return) << false << 13;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false << 32;
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << false << 16;
+    QTest::newRow("Ctrl") << int(Qt::Key_Control) << false << 17;
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << false << 18;
+    QTest::newRow("Left") << int(Qt::Key_Left) << false << 37;
+    QTest::newRow("Down") << int(Qt::Key_Down) << false << 40;
+    QTest::newRow("minus") << int(Qt::Key_Minus) << false << 189;
+    QTest::newRow("unknown") << int(Qt::Key_LaunchMail) << false << 0;
+}
+
+void TestForms::virtualKeyTable()
+{
+    QFETCH(int, qtKey);
+    QFETCH(bool, keypad);
+    QFETCH(int, code);
+    QCOMPARE(forms::virtualKey(qtKey, keypad), code);
+}
+
+void TestForms::keyEventsReachHooks_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::newRow("a") << int(Qt::Key_A) << 0 << 65 << QByteArray("a");
+    QTest::newRow("5") << int(Qt::Key_5) << 0 << 53 << QByteArray("5");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 27 << QByteArray("\x1b");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << 13 << QByteArray("\r");
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 32 << QByteArray(" ");
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << 0 << 16 << QByteArray();
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 37 << QByteArray();
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112 << QByteArray();
+}
+
+void TestForms::keyEventsReachHooks()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, modifiers);
+    QFETCH(int, code);
+    QFETCH(QByteArray, typed);
+    ProbeForm form;
+    form.show();
+    QTest::keyClick(&form, Qt::Key(qtKey), Qt::KeyboardModifiers(modifiers));
+    // A modifier held with the key arrives first, as a key of its own.
+    QVERIFY(!form.keysDown.isEmpty());
+    QCOMPARE(form.keysDown.last(), code);
+    QCOMPARE(form.typed, typed);
+}
+
+void TestForms::escapeDoesNotCloseAForm()
+{
+    ProbeForm form;
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(form.isVisible());
+}
+
+void TestForms::modalResults()
+{
+    ProbeForm form;
+    QTimer::singleShot(0, &form, [&] {
+        QTRY_VERIFY(form.isVisible());
+        QVERIFY(form.isModal());
+        form.setModalResult(forms::mrOk);
+    });
+    QCOMPARE(form.showModal(), int(forms::mrOk));
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.shows, 1);
+}
+
+void TestForms::closingAModalFormCancels()
+{
+    ProbeForm form;
+    QTimer::singleShot(0, &form, [&] {
+        QTRY_VERIFY(form.isVisible());
+        form.close();
+    });
+    QCOMPARE(form.showModal(), int(forms::mrCancel));
+    QVERIFY(!form.isVisible());
+}
+
+void TestForms::showModalOnVisibleFormIsReported()
+{
+    ProbeForm form;
+    form.show();
+    m_app->guard([&] { form.showModal(); });
+    QCOMPARE(m_errors, QStringList{QStringLiteral("Cannot make a visible window modal")});
+    QVERIFY(form.isVisible());
+}
+
+void TestForms::exceptionInHandlerIsReportedAndProgramCarriesOn()
+{
+    ProbeForm form;
+    form.show();
+    form.throwOnClick = true;
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QCOMPARE(m_errors, QStringList{QStringLiteral("Something went wrong")});
+    form.throwOnClick = false;
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QCOMPARE(form.clicks, 2);
+    QCOMPARE(m_errors.size(), 1);
+}
+
+void TestForms::showCentresAndRunsFormShow()
+{
+    ProbeForm form;
+    form.move(3, 4);
+    form.show();
+    const QRect screen = form.screen()->geometry();
+    QCOMPARE(form.geometry().center().x(), screen.center().x());
+    QCOMPARE(form.size(), QSize(120, 80));
+    QCOMPARE(form.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+    form.hide();
+    form.show();
+    QCOMPARE(form.shows, 2);
+}
+
+void TestForms::timerFiresAtMost64TimesASecond()
+{
+    forms::Timer timer;
+    int ticks = 0;
+    connect(&timer, &forms::Timer::timeout, this, [&] { ++ticks; });
+    timer.setInterval(1);
+    timer.setEnabled(true);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 500)
+        QTest::qWait(10);
+    timer.setEnabled(false);
+    const double perSecond = ticks * 1000.0 / clock.elapsed();
+    QVERIFY2(perSecond <= 66, qPrintable(QString::number(perSecond)));
+    QVERIFY2(perSecond >= 20, qPrintable(QString::number(perSecond)));
+    const int before = ticks;
+    QTest::qWait(100);
+    QCOMPARE(ticks, before);
+}
+
+void TestForms::shaperCutsOutTheMaskColour()
+{
+    QImage art(20, 10, QImage::Format_RGB32);
+    art.fill(Qt::black);
+    for (int y = 0; y < 10; ++y)
+        art.setPixel(0, y, qRgb(255, 255, 0)); // left column cut out
+    art.setPixel(10, 5, qRgb(255, 255, 0));     // a hole
+    art.setPixel(11, 5, qRgb(254, 255, 0));     // near-yellow stays
+    const QRegion outline = forms::FormShaper::outline(art, QColor(255, 255, 0));
+    QVERIFY(!outline.contains(QPoint(0, 3)));
+    QVERIFY(!outline.contains(QPoint(10, 5)));
+    QVERIFY(outline.contains(QPoint(11, 5)));
+    QVERIFY(outline.contains(QPoint(1, 0)));
+    QVERIFY(outline.contains(QPoint(19, 9)));
+    QCOMPARE(outline.boundingRect(), QRect(1, 0, 19, 10));
+}
+
+void TestForms::shellOpensOnlyFilesThatAreThere()
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QStringList asked;
+    bool accept = true;
+    forms::Shell::setOpener([&](const QString &name) {
+        asked.append(name);
+        return accept;
+    });
+    QVERIFY(!forms::Shell::open(QStringLiteral("run.bat")));
+    QVERIFY(asked.isEmpty());
+    QFile f(QStringLiteral("run.bat"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QVERIFY(forms::Shell::open(QStringLiteral("run.bat")));
+    accept = false;
+    QVERIFY(!forms::Shell::open(QStringLiteral("run.bat")));
+    QCOMPARE(asked, (QStringList{QStringLiteral("run.bat"), QStringLiteral("run.bat")}));
+    QDir().mkdir(QStringLiteral("dir.bat"));
+    QVERIFY(!forms::Shell::open(QStringLiteral("dir.bat")));
+    forms::Shell::setOpener({});
+    QDir::setCurrent(old);
+}
+
+void TestForms::cursorTable()
+{
+    QCOMPARE(m_app->cursor(8).shape(), Qt::ArrowCursor);
+    m_app->setCursor(8, QCursor(Qt::PointingHandCursor));
+    QCOMPARE(m_app->cursor(8).shape(), Qt::PointingHandCursor);
+}
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"

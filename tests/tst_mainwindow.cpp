@@ -1,0 +1,248 @@
+#include "About.h"
+#include "GetKey.h"
+#include "SetupMain.h"
+#include "SetupSub.h"
+#include "application.h"
+#include "clickcontrols.h"
+#include "entry.h"
+#include "shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void entryCreatesTheWindowsInOrder();
+    void freshStartHas3DfxChecked();
+    void startOpensTheChosenBatchFileAndCloses_data();
+    void startOpensTheChosenBatchFileAndCloses();
+    void startWithoutTheBatchFileReportsAndStaysOpen_data();
+    void startWithoutTheBatchFileReportsAndStaysOpen();
+    void exitEndsTheEventLoop();
+    void showSetsVersionAndPointerCursor();
+    void aboutAndVersionTextsOpenTheAboutWindow_data();
+    void aboutAndVersionTextsOpenTheAboutWindow();
+    void setupOpensTheSetupWindow();
+    void escapeOnTheMainWindowDoesNothing();
+
+private:
+    template<typename T>
+    T *control(const char *name) const
+    {
+        auto *w = VantorixSetupMain->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    void touch(const QString &name) const;
+
+    forms::Application *m_app = nullptr;
+    QTemporaryDir *m_dir = nullptr;
+    QString m_oldDir;
+    QStringList m_errors;
+    QStringList m_opened;
+    bool m_shellAccepts = true;
+};
+
+void TestMainWindow::init()
+{
+    m_dir = new QTemporaryDir;
+    m_oldDir = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    m_errors.clear();
+    m_opened.clear();
+    m_shellAccepts = true;
+    forms::Shell::setOpener([this](const QString &name) {
+        m_opened.append(name);
+        return m_shellAccepts;
+    });
+    m_app = new forms::Application;
+    m_app->setTitle(QString::fromUtf8(launcher::applicationTitle));
+    m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
+    launcher::createForms(*m_app);
+}
+
+void TestMainWindow::cleanup()
+{
+    delete m_app;
+    forms::Shell::setOpener({});
+    QDir::setCurrent(m_oldDir);
+    delete m_dir;
+}
+
+void TestMainWindow::touch(const QString &name) const
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("@echo off\r\n");
+}
+
+void TestMainWindow::entryCreatesTheWindowsInOrder()
+{
+    QCOMPARE(m_app->title(), QStringLiteral("Vantorix : The Sel'var Threat Launcher"));
+    const QList<forms::Form *> expected{VantorixSetupMain, SetupSubForm, GetKeyForm, AboutForm};
+    QCOMPARE(m_app->forms(), expected);
+    QVERIFY(!expected.contains(nullptr));
+    QCOMPARE(m_app->mainForm(), VantorixSetupMain);
+    QCOMPARE(VantorixSetupMain->size(), QSize(406, 180));
+    QCOMPARE(VantorixSetupMain->windowTitle(), QStringLiteral("Vantorix Launcher"));
+}
+
+void TestMainWindow::freshStartHas3DfxChecked()
+{
+    VantorixSetupMain->show();
+    QVERIFY(control<QRadioButton>("Choice3dfx")->isChecked());
+    QVERIFY(!control<QRadioButton>("ChoiceRegular")->isChecked());
+    QCOMPARE(VantorixSetupMain->focusWidget(), control<QRadioButton>("Choice3dfx"));
+    QCOMPARE(VantorixSetupMain->gameBatchFile(), QStringLiteral("3dfxrun.bat"));
+}
+
+void TestMainWindow::startOpensTheChosenBatchFileAndCloses_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("3Dfx") << "Choice3dfx" << "3dfxrun.bat";
+    QTest::newRow("Others") << "ChoiceRegular" << "decafrun.bat";
+}
+
+void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, file);
+    touch(QStringLiteral("3dfxrun.bat"));
+    touch(QStringLiteral("decafrun.bat"));
+    QTimer::singleShot(0, this, [&] {
+        QTest::mouseClick(control<QRadioButton>(qPrintable(choice)), Qt::LeftButton);
+        QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    });
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    QCOMPARE(m_app->run(), 0);
+    QCOMPARE(m_opened, QStringList{file});
+    QVERIFY(!VantorixSetupMain->isVisible());
+    QVERIFY(m_errors.isEmpty());
+}
+
+void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("shellAccepts");
+    QTest::newRow("missing") << false << true;
+    QTest::newRow("shell refuses") << true << false;
+}
+
+void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
+{
+    QFETCH(bool, present);
+    QFETCH(bool, shellAccepts);
+    if (present)
+        touch(QStringLiteral("3dfxrun.bat"));
+    touch(QStringLiteral("decafrun.bat"));
+    m_shellAccepts = shellAccepts;
+    VantorixSetupMain->show();
+    QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    QCOMPARE(m_errors, QStringList{QStringLiteral("Cannot open file 3dfxrun.bat")});
+    QVERIFY(VantorixSetupMain->isVisible());
+    // The player can still pick the other mode and start.
+    m_shellAccepts = true;
+    QTest::mouseClick(control<QRadioButton>("ChoiceRegular"), Qt::LeftButton);
+    QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    QCOMPARE(m_opened.last(), QStringLiteral("decafrun.bat"));
+    QVERIFY(!VantorixSetupMain->isVisible());
+}
+
+void TestMainWindow::exitEndsTheEventLoop()
+{
+    QTimer::singleShot(0, this, [&] {
+        QTest::mouseClick(control<forms::ClickRegion>("CloseSetup"), Qt::LeftButton);
+    });
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    QCOMPARE(m_app->run(), 0);
+    QVERIFY(!VantorixSetupMain->isVisible());
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestMainWindow::showSetsVersionAndPointerCursor()
+{
+    // Before the first show the click regions carry their design cursors.
+    QCOMPARE(control<forms::ClickRegion>("CloseSetup")->cursor().shape(), Qt::DragMoveCursor);
+    QCOMPARE(control<forms::ClickRegion>("Go")->cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(control<forms::ClickLabel>("VerLabel")->text(), QStringLiteral("VER"));
+
+    VantorixSetupMain->show();
+    QCOMPARE(control<forms::ClickLabel>("VerLabel")->text(), QStringLiteral("Ver 1.0.1"));
+    const QCursor pointer = m_app->cursor(8);
+    QCOMPARE(pointer.shape(), Qt::BitmapCursor);
+    const QImage pointerImage = pointer.pixmap().toImage();
+    QVERIFY(!pointerImage.isNull());
+    for (const char *name : {"Setup", "Go", "CloseSetup", "AboutLabel"}) {
+        const QCursor c = control<QWidget>(name)->cursor();
+        QVERIFY2(c.shape() == Qt::BitmapCursor && c.pixmap().toImage() == pointerImage, name);
+    }
+    QCOMPARE(control<QWidget>("VerLabel")->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(control<QWidget>("Choice3dfx")->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestMainWindow::aboutAndVersionTextsOpenTheAboutWindow_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("About...") << "AboutLabel";
+    QTest::newRow("version") << "VerLabel";
+}
+
+void TestMainWindow::aboutAndVersionTextsOpenTheAboutWindow()
+{
+    QFETCH(QString, label);
+    VantorixSetupMain->show();
+    bool sawModal = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(AboutForm->isVisible());
+        sawModal = AboutForm->isModal();
+        AboutForm->setModalResult(1);
+    });
+    QTest::mouseClick(control<forms::ClickLabel>(qPrintable(label)), Qt::LeftButton);
+    QVERIFY(sawModal);
+    QVERIFY(!AboutForm->isVisible());
+    QVERIFY(VantorixSetupMain->isVisible());
+    QVERIFY(m_errors.isEmpty());
+}
+
+void TestMainWindow::setupOpensTheSetupWindow()
+{
+    VantorixSetupMain->show();
+    bool sawModal = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(SetupSubForm->isVisible());
+        sawModal = SetupSubForm->isModal();
+        SetupSubForm->setModalResult(2);
+    });
+    QTest::mouseClick(control<forms::ClickRegion>("Setup"), Qt::LeftButton);
+    QVERIFY(sawModal);
+    QVERIFY(!SetupSubForm->isVisible());
+    QVERIFY(VantorixSetupMain->isVisible());
+}
+
+void TestMainWindow::escapeOnTheMainWindowDoesNothing()
+{
+    VantorixSetupMain->show();
+    QTest::keyClick(VantorixSetupMain, Qt::Key_Escape);
+    QTest::keyClick(control<QRadioButton>("Choice3dfx"), Qt::Key_Escape);
+    QVERIFY(VantorixSetupMain->isVisible());
+    QVERIFY(m_errors.isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
