@@ -144,8 +144,11 @@ class ProgramTest(unittest.TestCase):
         extra = {"PATH": self.bindir + os.pathsep + os.environ.get("PATH", "")}
         if env:
             extra.update(env)
-        self.proc = subprocess.Popen([program(name)], cwd=self.game, env=self.display.env(extra),
-                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.log = os.path.join(self.workdir, f"{name}.log")
+        with open(self.log, "wb") as log:
+            self.proc = subprocess.Popen([program(name)], cwd=self.game,
+                                         env=self.display.env(extra), stdout=log,
+                                         stderr=subprocess.STDOUT)
         self.addCleanup(self._stop_program)
         return self.proc
 
