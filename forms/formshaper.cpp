@@ -20,7 +20,7 @@ FormShaper::FormShaper(QWidget *window, QWidget *background, const QImage &pictu
 QRegion FormShaper::outline(const QImage &picture, const QColor &maskColor)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    return QRegion(QBitmap::fromImage(rgb.createMaskFromColor(maskColor.rgb(), Qt::MaskOutColor)));
+    return QRegion(QBitmap::fromImage(rgb.createMaskFromColor(maskColor.rgb(), Qt::MaskInColor)));
 }
 
 bool FormShaper::startsDrag(const QPoint &windowPos) const

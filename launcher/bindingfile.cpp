@@ -299,7 +299,10 @@ void BindingFile::save(const QString &path) const
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         throw fileError("Cannot create file ", path);
-    if (file.write(head) != head.size() || file.write(tail.data(), tail.size()) != tail.size()) {
+    // QSaveFile buffers what it is given; flush() here is what reports a full disk, since
+    // commit() would rename a cut-off file over the player's one.
+    if (file.write(head) != head.size() || file.write(tail.data(), tail.size()) != tail.size()
+        || !file.flush()) {
         file.cancelWriting();
         throw fileError("Cannot create file ", path);
     }
@@ -326,10 +329,16 @@ bool BindingFile::canStore(int slot) const
 
 bool BindingFile::store(int slot, char key)
 {
-    if (!canStore(slot) || key == '\r' || key == '\n')
+    if (!slotFor(slot))
         return false;
-    const Slot &s = slotTable[slot - 1];
-    m_stored[s.line] = ConfigStr(key, QByteArray(s.command));
+    return storeLine(slot, ConfigStr(key, QByteArray(slotTable[slot - 1].command)));
+}
+
+bool BindingFile::storeLine(int slot, const QByteArray &line)
+{
+    if (!canStore(slot) || line.contains('\r') || line.contains('\n'))
+        return false;
+    m_stored[slotTable[slot - 1].line] = line;
     return true;
 }
 

@@ -72,6 +72,9 @@ public:
     // and changes nothing when the slot is out of range, its line is missing,
     // or the key is a CR or LF (that would split the line in two).
     bool store(int slot, char key);
+    // Replaces the slot's line with the given line (without line end). Returns false and
+    // changes nothing when the slot's line is missing or the text holds a CR or LF.
+    bool storeLine(int slot, const QByteArray &line);
 
     // The whole key word of a slot, for finding keys bound twice: the bytes
     // from index 5 up to the next space or tab or the end of the line,

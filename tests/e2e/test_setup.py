@@ -1,0 +1,82 @@
+"""The key setup window on a real X display: opened from the launcher, a key re-bound with
+the mouse and the keyboard, the binding file written on OK and left alone on Cancel."""
+
+import os
+import time
+
+import e2elib
+from e2elib import SCREEN_H, SCREEN_W, YELLOW
+
+W, H = 550, 250
+SETUP_REGION = (16, 149, 57, 25)  # on the launcher's main window
+PISTOL_CELL = (112 + 4, 143 + 7)  # on the letter of the Weap1 cell
+OK_POINT = (456, 228)
+CANCEL_POINT = (516, 228)
+
+
+class SetupWindow(e2elib.ProgramTest):
+    def open_setup(self):
+        """Starts the launcher, clicks Setup and returns the setup window's (x, y)."""
+        self.start("launcher")
+        main = self.display.window("Vantorix Launcher")
+        time.sleep(0.3)
+        mx, my, _, _ = self.display.geometry(main)
+        rx, ry, rw, rh = SETUP_REGION
+        self.display.click(mx + rx + rw // 2, my + ry + rh // 2)
+        setup = self.display.window("Setup")
+        time.sleep(0.3)
+        x, y, w, h = self.display.geometry(setup)
+        self.assertEqual((w, h), (W, H))
+        self.assertEqual((x, y), ((SCREEN_W - W) // 2, (SCREEN_H - H) // 2))
+        return x, y
+
+    def cfg(self):
+        with open(os.path.join(self.game, "vantorix.cfg"), "rb") as f:
+            return f.read()
+
+    def rebind_pistol(self, x, y, key):
+        self.display.click(x + PISTOL_CELL[0], y + PISTOL_CELL[1])
+        self.display.window("GetKeyForm")
+        time.sleep(0.2)
+        self.display.key(key)
+        self.wait_until(lambda: not self.display.visible("GetKeyForm"),
+                        message="the key capture dialog did not close")
+
+    def test_rebinding_a_key_and_ok_writes_the_file(self):
+        before = self.cfg()
+        x, y = self.open_setup()
+
+        # The art's cut-outs never reach the screen, over the launcher or beside it.
+        shot = self.display.screenshot(os.path.join(self.workdir, "setup.png"))
+        shots = os.environ.get("VANTORIX_SHOT_DIR")
+        if shots:
+            shot.save(os.path.join(shots, "setup_over_launcher.png"))
+        yellow = sum(1 for p in shot.getdata() if p == YELLOW)
+        self.assertEqual(yellow, 0, "yellow pixels of the art are on the screen")
+
+        self.rebind_pistol(x, y, "q")
+        self.assertEqual(self.cfg(), before, "the file changed before OK")
+        self.display.click(x + OK_POINT[0], y + OK_POINT[1])
+        self.wait_until(lambda: not self.display.visible("Setup"),
+                        message="the setup window did not close on OK")
+
+        lines = before.split(b"\r\n")
+        lines[1] = b'bind Q "use Pistol"'
+        self.assertEqual(self.cfg(), b"\r\n".join(lines))
+        # Back on the launcher, which is still running.
+        self.assertIsNone(self.proc.poll())
+        self.assertTrue(self.display.visible("Vantorix Launcher"))
+
+    def test_cancel_leaves_the_file_alone(self):
+        before = self.cfg()
+        x, y = self.open_setup()
+        self.rebind_pistol(x, y, "k")
+        self.display.click(x + CANCEL_POINT[0], y + CANCEL_POINT[1])
+        self.wait_until(lambda: not self.display.visible("Setup"),
+                        message="the setup window did not close on Cancel")
+        self.assertEqual(self.cfg(), before)
+        self.assertIsNone(self.proc.poll())
+
+
+if __name__ == "__main__":
+    e2elib.main()

@@ -1,0 +1,112 @@
+#include "GetKey.h"
+#include "application.h"
+#include "entry.h"
+#include "form.h"
+
+#include <QTest>
+#include <QTimer>
+
+// The key capture dialog, driven by key presses as the player makes them.
+class TestGetKey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_app = new forms::Application;
+        m_app->setTitle(QString::fromUtf8(launcher::applicationTitle));
+        m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
+        launcher::createForms(*m_app);
+        QVERIFY(GetKeyForm);
+    }
+    void cleanupTestCase() { delete m_app; }
+    void init() { m_errors.clear(); }
+    void cleanup() { QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n'))); }
+
+    void keyPress_data();
+    void keyPress();
+    void mouseClickDoesNotEndIt();
+
+private:
+    // Shows the dialog modally, runs `drive` once it is up, and returns its result. A drive
+    // that leaves the dialog open is ended with a close so a failure cannot hang the suite.
+    int runModal(const std::function<void()> &drive)
+    {
+        QTimer::singleShot(0, GetKeyForm, [drive] {
+            drive();
+            if (GetKeyForm->isModal() && GetKeyForm->modalResult() == forms::mrNone)
+                GetKeyForm->close();
+        });
+        return GetKeyForm->showModal();
+    }
+
+    forms::Application *m_app = nullptr;
+    QStringList m_errors;
+};
+
+void TestGetKey::keyPress_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<char>("newKey"); // the NewKey after the press; '-' stands for unchanged
+
+    const int none = int(Qt::NoModifier);
+    const int shift = int(Qt::ShiftModifier);
+    const int keypad = int(Qt::KeypadModifier);
+    QTest::newRow("digit 0") << int(Qt::Key_0) << none << 1 << '0';
+    QTest::newRow("digit 7") << int(Qt::Key_7) << none << 1 << '7';
+    QTest::newRow("digit 9") << int(Qt::Key_9) << none << 1 << '9';
+    QTest::newRow("letter a") << int(Qt::Key_A) << none << 1 << 'A';
+    QTest::newRow("letter q") << int(Qt::Key_Q) << none << 1 << 'Q';
+    QTest::newRow("Shift+z") << int(Qt::Key_Z) << shift << 1 << 'Z';
+    QTest::newRow("Shift+m") << int(Qt::Key_M) << shift << 1 << 'M';
+    QTest::newRow("F1") << int(Qt::Key_F1) << none << 2 << '-';
+    QTest::newRow("F12") << int(Qt::Key_F12) << none << 2 << '-';
+    QTest::newRow("keypad 1") << int(Qt::Key_1) << keypad << 2 << '-';
+    QTest::newRow("keypad 0") << int(Qt::Key_0) << keypad << 2 << '-';
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << 2 << '-';
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << shift << 2 << '-';
+    QTest::newRow("Ctrl") << int(Qt::Key_Control) << int(Qt::ControlModifier) << 2 << '-';
+    QTest::newRow("Space") << int(Qt::Key_Space) << none << 2 << '-';
+    QTest::newRow("Enter") << int(Qt::Key_Return) << none << 2 << '-';
+    QTest::newRow("Left arrow") << int(Qt::Key_Left) << none << 2 << '-';
+}
+
+void TestGetKey::keyPress()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, result);
+    QFETCH(char, newKey);
+
+    // A key left over from an earlier capture, to see that a cancel keeps it.
+    GetKeyForm->NewKey = 'K';
+    const int got = runModal([&] {
+        QVERIFY(GetKeyForm->isVisible());
+        QTest::keyClick(GetKeyForm, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    QCOMPARE(got, result);
+    QCOMPARE(GetKeyForm->NewKey, newKey == '-' ? 'K' : newKey);
+    QVERIFY(!GetKeyForm->isVisible());
+}
+
+void TestGetKey::mouseClickDoesNotEndIt()
+{
+    GetKeyForm->NewKey = 'K';
+    bool stillOpen = false;
+    const int got = runModal([&] {
+        QTest::mouseClick(GetKeyForm, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseClick(GetKeyForm, Qt::RightButton, {}, QPoint(100, 60));
+        QTest::qWait(20);
+        stillOpen = GetKeyForm->isVisible() && GetKeyForm->modalResult() == forms::mrNone;
+        QTest::keyClick(GetKeyForm, Qt::Key_B);
+    });
+    QVERIFY(stillOpen);
+    QCOMPARE(got, int(forms::mrOk));
+    QCOMPARE(GetKeyForm->NewKey, 'B');
+}
+
+QTEST_MAIN(TestGetKey)
+#include "tst_getkey.moc"

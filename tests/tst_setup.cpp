@@ -1,0 +1,701 @@
+// Clicks reach the window through the platform, as a player's would: a click at a point
+// lands on whatever control is there.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "GetKey.h"
+#include "SetupSub.h"
+#include "application.h"
+#include "bindingfile.h"
+#include "clickcontrols.h"
+#include "entry.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString cfgName = QString::fromLatin1(binding::fileName);
+const QString sampleFile = QStringLiteral(TESTDATA_DIR "/../../examples/vantorix.cfg");
+const QColor sharedColour(0xff, 0x5a, 0x28);
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<cannot read " + path.toUtf8() + ">";
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
+}
+
+// The bytes with line `n` (from 0) of CR LF separated text replaced.
+QByteArray withLine(const QByteArray &bytes, int n, const QByteArray &line)
+{
+    QByteArrayList lines = bytes.split('\n');
+    lines[n] = line + (lines[n].endsWith('\r') ? "\r" : "");
+    return lines.join('\n');
+}
+
+forms::ClickLabel *cell(int slot)
+{
+    return SetupSubForm->findChild<forms::ClickLabel *>(
+            QString::fromLatin1(binding::slotTable[size_t(slot - 1)].cell));
+}
+
+QString cellText(int slot)
+{
+    return cell(slot)->text();
+}
+
+QList<int> flaggedSlots()
+{
+    QList<int> flagged;
+    for (int slot = 1; slot <= 15; ++slot) {
+        if (cell(slot)->property("shared").toBool())
+            flagged.append(slot);
+    }
+    return flagged;
+}
+
+// Answers the key capture dialog each time it shows, with the next key of a list; an
+// unexpected showing is answered with Escape so nothing hangs.
+class KeyCaptureDriver : public QObject
+{
+public:
+    KeyCaptureDriver() { GetKeyForm->installEventFilter(this); }
+    ~KeyCaptureDriver() override { GetKeyForm->removeEventFilter(this); }
+
+    void answer(Qt::Key key) { m_keys.append(key); }
+    int shown = 0;
+    int unanswered = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == GetKeyForm && event->type() == QEvent::Show) {
+            ++shown;
+            QTimer::singleShot(0, this, [this] {
+                Qt::Key key = Qt::Key_Escape;
+                if (m_keys.isEmpty())
+                    ++unanswered;
+                else
+                    key = m_keys.takeFirst();
+                if (GetKeyForm->isModal())
+                    QTest::keyClick(GetKeyForm, key);
+            });
+        }
+        return false;
+    }
+
+private:
+    QList<Qt::Key> m_keys;
+};
+
+} // namespace
+
+class TestSetupSub : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void rebindAndOkWritesTheFile();
+    void cancelAndEscapeWriteNothing_data();
+    void cancelAndEscapeWriteNothing();
+    void onlyTheLastRebindingIsWritten();
+    void cancelledKeyCaptureChangesNothing();
+    void okRewritesLineEndsAsCrLf();
+    void reopeningDropsUnsavedEdits();
+    void failedLoad_data();
+    void failedLoad();
+    void failedSave_data();
+    void failedSave();
+    void longKeyWordShowsItsFirstCharacter();
+    void shortAndMissingLines();
+    void sharedKeysAreFlagged_data();
+    void sharedKeysAreFlagged();
+    void captionsAndCells_data();
+    void captionsAndCells();
+    void controlsDoNotOverlap();
+    void measureOpeningTime();
+
+private:
+    void useFile(const QString &fixture);
+    void open();
+    void clickAt(QPoint windowPos);
+    void clickCell(int slot);
+    void clickOk() { clickAt(QPoint(456, 228)); }
+    void clickCancel() { clickAt(QPoint(516, 228)); }
+    // Shows the window modally, runs `drive` once it is up, and returns the result. A drive
+    // that leaves the window open is ended with a close (result 2) so nothing hangs.
+    int runModal(const std::function<void()> &drive);
+    QStringList takeErrors() { return std::exchange(m_errors, {}); }
+
+    forms::Application *m_app = nullptr;
+    QStringList m_errors;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_startDir;
+};
+
+void TestSetupSub::initTestCase()
+{
+    m_app = new forms::Application;
+    m_app->setTitle(QString::fromUtf8(launcher::applicationTitle));
+    m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
+    launcher::createForms(*m_app);
+    QVERIFY(SetupSubForm);
+    QVERIFY(GetKeyForm);
+    m_startDir = QDir::currentPath();
+}
+
+void TestSetupSub::cleanupTestCase()
+{
+    delete m_app;
+}
+
+void TestSetupSub::init()
+{
+    m_errors.clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestSetupSub::cleanup()
+{
+    SetupSubForm->hide();
+    GetKeyForm->hide();
+    QDir::setCurrent(m_startDir);
+    m_dir.reset();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+}
+
+void TestSetupSub::useFile(const QString &fixture)
+{
+    QVERIFY(writeBytes(cfgName, readBytes(fixture)));
+}
+
+void TestSetupSub::open()
+{
+    SetupSubForm->setModalResult(forms::mrNone);
+    SetupSubForm->show();
+    QVERIFY(SetupSubForm->isVisible());
+}
+
+void TestSetupSub::clickAt(QPoint windowPos)
+{
+    QTest::mouseClick(SetupSubForm, Qt::LeftButton, {}, windowPos);
+}
+
+void TestSetupSub::clickCell(int slot)
+{
+    // On the key letter, at the cell's left.
+    clickAt(cell(slot)->pos() + QPoint(4, 7));
+}
+
+int TestSetupSub::runModal(const std::function<void()> &drive)
+{
+    QTimer::singleShot(0, SetupSubForm, [drive] {
+        drive();
+        if (SetupSubForm->isModal() && SetupSubForm->modalResult() == forms::mrNone)
+            SetupSubForm->close();
+    });
+    return SetupSubForm->showModal();
+}
+
+void TestSetupSub::rebindAndOkWritesTheFile()
+{
+    useFile(sampleFile);
+    const QByteArray before = readBytes(cfgName);
+    KeyCaptureDriver keys;
+    keys.answer(Qt::Key_E);
+    QString shown;
+    const int result = runModal([&] {
+        QCOMPARE(cellText(12), QStringLiteral("C"));
+        clickCell(12);
+        shown = cellText(12);
+        // Nothing reaches the disk before OK.
+        QCOMPARE(readBytes(cfgName), before);
+        clickOk();
+    });
+    QCOMPARE(result, int(forms::mrOk));
+    QCOMPARE(keys.shown, 1);
+    QCOMPARE(shown, QStringLiteral("E"));
+    QCOMPARE(readBytes(cfgName), withLine(before, 12, "bind E \"ExtView\""));
+    // Written in place of the old file: no stray temporary file is left beside it.
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList { cfgName });
+}
+
+void TestSetupSub::cancelAndEscapeWriteNothing_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestSetupSub::cancelAndEscapeWriteNothing()
+{
+    QFETCH(bool, escape);
+    // LF line ends: even a save with no edit would change the bytes.
+    useFile(TESTDATA_DIR "/setup_lf.cfg");
+    const QByteArray before = readBytes(cfgName);
+    const QDateTime modified = QFileInfo(cfgName).lastModified();
+    KeyCaptureDriver keys;
+    keys.answer(Qt::Key_Q);
+    const int result = runModal([&] {
+        clickCell(1);
+        QCOMPARE(cellText(1), QStringLiteral("Q"));
+        if (escape)
+            QTest::keyClick(SetupSubForm, Qt::Key_Escape);
+        else
+            clickCancel();
+    });
+    QCOMPARE(result, int(forms::mrCancel));
+    QVERIFY(!SetupSubForm->isVisible());
+    QCOMPARE(readBytes(cfgName), before);
+    QCOMPARE(QFileInfo(cfgName).lastModified(), modified);
+
+    // The next opening shows the file's key, not the dropped edit.
+    open();
+    QCOMPARE(cellText(1), QStringLiteral("1"));
+}
+
+void TestSetupSub::onlyTheLastRebindingIsWritten()
+{
+    useFile(sampleFile);
+    const QByteArray before = readBytes(cfgName);
+    KeyCaptureDriver keys;
+    keys.answer(Qt::Key_A);
+    keys.answer(Qt::Key_B);
+    open();
+    clickCell(1);
+    QCOMPARE(cellText(1), QStringLiteral("A"));
+    clickCell(1);
+    QCOMPARE(cellText(1), QStringLiteral("B"));
+    clickOk();
+    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(readBytes(cfgName), withLine(before, 1, "bind B \"use Pistol\""));
+}
+
+void TestSetupSub::cancelledKeyCaptureChangesNothing()
+{
+    useFile(sampleFile);
+    const QByteArray before = readBytes(cfgName);
+    KeyCaptureDriver keys;
+    keys.answer(Qt::Key_F1);
+    keys.answer(Qt::Key_Escape);
+    open();
+    clickCell(2);
+    clickCell(10);
+    QCOMPARE(keys.shown, 2);
+    QCOMPARE(cellText(2), QStringLiteral("2"));
+    QCOMPARE(cellText(10), QStringLiteral("0"));
+    clickOk();
+    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(readBytes(cfgName), before);
+}
+
+void TestSetupSub::okRewritesLineEndsAsCrLf()
+{
+    useFile(TESTDATA_DIR "/setup_lf.cfg");
+    QByteArray expected = readBytes(cfgName);
+    expected.replace("\n", "\r\n");
+    open();
+    clickOk();
+    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    // Every other byte, the 8-bit ones included, is kept.
+    QCOMPARE(readBytes(cfgName), expected);
+}
+
+void TestSetupSub::reopeningDropsUnsavedEdits()
+{
+    // A window closed without OK and opened again starts from the file: an edit made in
+    // the first opening must not be written by an OK in the second.
+    useFile(sampleFile);
+    const QByteArray before = readBytes(cfgName);
+    KeyCaptureDriver keys;
+    keys.answer(Qt::Key_K);
+    open();
+    clickCell(5);
+    QCOMPARE(cellText(5), QStringLiteral("K"));
+    SetupSubForm->hide();
+    open();
+    QCOMPARE(cellText(5), QStringLiteral("5"));
+    clickOk();
+    QCOMPARE(readBytes(cfgName), before);
+}
+
+void TestSetupSub::failedLoad_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("no file") << QString();
+    QTest::newRow("a folder in its place") << QStringLiteral("folder");
+    QTest::newRow("removed after an earlier opening") << QStringLiteral("removed");
+}
+
+void TestSetupSub::failedLoad()
+{
+    QFETCH(QString, obstacle);
+    KeyCaptureDriver keys;
+    if (obstacle == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(cfgName));
+    } else if (obstacle == QLatin1String("removed")) {
+        // The buffer of the earlier opening must not be what a later OK writes.
+        useFile(sampleFile);
+        open();
+        QCOMPARE(cellText(1), QStringLiteral("1"));
+        SetupSubForm->hide();
+        QVERIFY(QFile::remove(cfgName));
+    }
+    const QStringList entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    open();
+    QCOMPARE(takeErrors(), QStringList { QStringLiteral("Cannot open file vantorix.cfg") });
+    for (int slot = 1; slot <= 15; ++slot) {
+        QVERIFY2(cellText(slot).isEmpty(), qPrintable(QString::number(slot)));
+        QVERIFY(!cell(slot)->property("shared").toBool());
+    }
+
+    clickCell(1);
+    clickCell(15);
+    QCOMPARE(keys.shown, 0);
+    clickOk();
+    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrNone));
+    QVERIFY(SetupSubForm->isVisible());
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    QVERIFY(!QFileInfo(cfgName).isFile());
+    clickCancel();
+    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrCancel));
+    QVERIFY(takeErrors().isEmpty());
+
+    // Once the file is there again, the next opening works as usual.
+    SetupSubForm->hide();
+    if (QFileInfo(cfgName).isDir())
+        QVERIFY(QDir().rmdir(cfgName));
+    useFile(sampleFile);
+    keys.answer(Qt::Key_J);
+    open();
+    QCOMPARE(cellText(15), QStringLiteral("Z"));
+    clickCell(15);
+    clickOk();
+    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(readBytes(cfgName), withLine(readBytes(sampleFile), 15, "bind J \"Zoom\""));
+}
+
+void TestSetupSub::failedSave_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("a folder where the file was") << false;
+    QTest::newRow("no room to write") << true;
+}
+
+void TestSetupSub::failedSave()
+{
+    QFETCH(bool, diskFull);
+    useFile(sampleFile);
+    const QByteArray before = readBytes(cfgName);
+    KeyCaptureDriver keys;
+    keys.answer(Qt::Key_Q);
+    open();
+    clickCell(1);
+
+    if (diskFull) {
+        // The process may not grow any file past a few bytes (root included), as when
+        // the disk fills up while writing.
+        rlimit old {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = old;
+        tight.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        clickOk();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    } else {
+        QVERIFY(QFile::remove(cfgName));
+        QVERIFY(QDir().mkdir(cfgName));
+        clickOk();
+    }
+
+    QCOMPARE(takeErrors(), QStringList { QStringLiteral("Cannot create file vantorix.cfg") });
+    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrNone));
+    QVERIFY(SetupSubForm->isVisible());
+    QCOMPARE(cellText(1), QStringLiteral("Q"));
+    if (diskFull)
+        QCOMPARE(readBytes(cfgName), before);
+    else
+        QVERIFY(QFileInfo(cfgName).isDir());
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { cfgName });
+
+    // The edit is still there: once writing is possible again, OK saves it.
+    if (!diskFull)
+        QVERIFY(QDir().rmdir(cfgName));
+    clickOk();
+    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(readBytes(cfgName), withLine(before, 1, "bind Q \"use Pistol\""));
+}
+
+void TestSetupSub::longKeyWordShowsItsFirstCharacter()
+{
+    useFile(TESTDATA_DIR "/setup_lf.cfg");
+    QByteArray expected = readBytes(cfgName);
+    expected.replace("\n", "\r\n");
+    KeyCaptureDriver keys;
+    keys.answer(Qt::Key_K);
+    open();
+    QCOMPARE(cellText(3), QStringLiteral("M"));
+    clickCell(3);
+    QCOMPARE(cellText(3), QStringLiteral("K"));
+    clickOk();
+    // The whole "MOUSE1" goes, not only its first letter.
+    QCOMPARE(readBytes(cfgName), withLine(expected, 3, "bind K \"use M26 Annihilator\""));
+}
+
+void TestSetupSub::shortAndMissingLines()
+{
+    // Ten lines: slot 4's line is "bind", slot 6's is empty, slot 9's line ends the file
+    // with no line break, and slots 10 to 15 have no line at all.
+    useFile(TESTDATA_DIR "/setup_short.cfg");
+    const QByteArray before = readBytes(cfgName);
+    KeyCaptureDriver keys;
+    open();
+    const QString shown[] = { "1", "2", "3", "", "5", "", "7", "8", "9", "", "", "", "", "", "" };
+    for (int slot = 1; slot <= 15; ++slot)
+        QCOMPARE(cellText(slot), shown[slot - 1]);
+
+    for (int slot = 10; slot <= 15; ++slot)
+        clickCell(slot);
+    QCOMPARE(keys.shown, 0);
+
+    keys.answer(Qt::Key_B);
+    keys.answer(Qt::Key_N);
+    clickCell(4);
+    clickCell(9);
+    QCOMPARE(keys.shown, 2);
+    QCOMPARE(cellText(4), QStringLiteral("B"));
+    QCOMPARE(cellText(9), QStringLiteral("N"));
+    clickOk();
+    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+
+    QByteArray expected = withLine(before, 4, "bind B \"use Blazer\"");
+    expected = withLine(expected, 9, "bind N \"use Big Gun\"");
+    const QByteArray written = readBytes(cfgName);
+    QCOMPARE(written, expected);
+    QCOMPARE(written.count("\r\n"), before.count("\r\n"));
+}
+
+void TestSetupSub::sharedKeysAreFlagged_data()
+{
+    QTest::addColumn<QByteArrayList>("lines"); // "<slot line number>:<new text>" edits
+    QTest::addColumn<QList<int>>("flagged");
+    QTest::addColumn<int>("rebindSlot"); // 0: none
+    QTest::addColumn<int>("rebindKey");
+    QTest::addColumn<QList<int>>("flaggedAfter");
+
+    QTest::newRow("every key once") << QByteArrayList {} << QList<int> {} << 0 << 0 << QList<int> {};
+    QTest::newRow("two slots on G, one moved away")
+            << QByteArrayList { "1:bind G \"use Pistol\"" } << QList<int> { 1, 11 }
+            << 1 << int(Qt::Key_P) << QList<int> {};
+    QTest::newRow("re-bound onto a key in use")
+            << QByteArrayList {} << QList<int> {} << 15 << int(Qt::Key_R) << QList<int> { 14, 15 };
+    QTest::newRow("g and G are one key")
+            << QByteArrayList { "1:bind g \"use Pistol\"" } << QList<int> { 1, 11 }
+            << 0 << 0 << QList<int> { 1, 11 };
+    QTest::newRow("MOUSE1 and M are two keys")
+            << QByteArrayList { "12:bind MOUSE1 \"ExtView\"" } << QList<int> {}
+            << 0 << 0 << QList<int> {};
+    QTest::newRow("three slots on one key, one moved away")
+            << QByteArrayList { "2:bind 8 \"use Riot Shotgun\"", "3:bind 8 \"use M26 Annihilator\"" }
+            << QList<int> { 2, 3, 8 } << 3 << int(Qt::Key_3) << QList<int> { 2, 8 };
+    QTest::newRow("a key beyond the bindings does not count")
+            << QByteArrayList { "16:bind Z \"+forward\"" } << QList<int> {}
+            << 0 << 0 << QList<int> {};
+}
+
+void TestSetupSub::sharedKeysAreFlagged()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QList<int>, flagged);
+    QFETCH(int, rebindSlot);
+    QFETCH(int, rebindKey);
+    QFETCH(QList<int>, flaggedAfter);
+
+    QByteArray bytes = readBytes(sampleFile);
+    for (const QByteArray &edit : lines) {
+        const qsizetype colon = edit.indexOf(':');
+        bytes = withLine(bytes, edit.left(colon).toInt(), edit.mid(colon + 1));
+    }
+    QVERIFY(writeBytes(cfgName, bytes));
+
+    auto checkFlags = [](const QList<int> &expected) {
+        QCOMPARE(flaggedSlots(), expected);
+        for (int slot = 1; slot <= 15; ++slot) {
+            const bool shared = expected.contains(slot);
+            const QColor colour = cell(slot)->palette().color(QPalette::WindowText);
+            QCOMPARE(colour, shared ? sharedColour : QColor(Qt::white));
+            QCOMPARE(cell(slot)->toolTip().isEmpty(), !shared);
+        }
+    };
+
+    KeyCaptureDriver keys;
+    open();
+    checkFlags(flagged);
+    if (QTest::currentTestFailed())
+        return;
+    if (rebindSlot != 0) {
+        keys.answer(Qt::Key(rebindKey));
+        clickCell(rebindSlot);
+        QCOMPARE(keys.shown, 1);
+    }
+    checkFlags(flaggedAfter);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Nothing is blocked: a shared key is saved like any other.
+    clickOk();
+    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+}
+
+void TestSetupSub::captionsAndCells_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("labelPos");
+    QTest::addColumn<QString>("cellName");
+    QTest::addColumn<QPoint>("cellPos");
+    QTest::addColumn<int>("line"); // the line of the file the cell re-binds
+    QTest::addColumn<QByteArray>("command");
+
+    auto row = [](const char *label, const char *caption, QPoint labelPos, const char *cellName,
+                  QPoint cellPos, int line, const QByteArray &command) {
+        QTest::newRow(cellName) << QString::fromLatin1(label) << QString::fromLatin1(caption)
+                                << labelPos << QString::fromLatin1(cellName) << cellPos << line
+                                << command;
+    };
+    row("Label1", "Pistol", { 8, 145 }, "Weap1", { 112, 143 }, 1, "\"use Pistol\"");
+    row("Label2", "Riot Shotgun", { 8, 160 }, "Weap2", { 112, 158 }, 2, "\"use Riot Shotgun\"");
+    row("Label5", "M26 Annihilator", { 8, 175 }, "Weap3", { 112, 173 }, 3,
+        "\"use M26 Annihilator\"");
+    row("Label7", "Blaze Cannon", { 8, 190 }, "Weap4", { 112, 188 }, 4, "\"use Blazer\"");
+    row("Label3", "N-C4 Accelator", { 8, 205 }, "Weap5", { 112, 203 }, 5,
+        "\"use N-C4 Accelarator\"");
+    row("Label10", "Impulse Claw", { 8, 220 }, "Weap6", { 112, 218 }, 6, "\"use Impulse Claw\"");
+    row("Label11", "Swarmer Missile", { 152, 144 }, "Weap7", { 256, 143 }, 7,
+        "\"use Missile Launcher\"");
+    row("Label4", "Mini Gun", { 152, 160 }, "Weap8", { 256, 158 }, 8, "\"use Mini Gun\"");
+    row("Label9", "Big Gun", { 152, 175 }, "Weap9", { 256, 173 }, 9, "\"use Big Gun\"");
+    row("Label6", "Tornado Gun", { 152, 190 }, "Weap10", { 256, 188 }, 10, "\"use Tornado Gun\"");
+    row("Label8", "Cluster Grenade", { 152, 220 }, "WeapG", { 256, 218 }, 11,
+        "\"use Cluster Grenades\"");
+    row("Label13", "External Camera", { 296, 144 }, "Item1", { 400, 143 }, 12, "\"ExtView\"");
+    row("Label14", "Spider Mask", { 296, 160 }, "Item2", { 400, 158 }, 13, "\"use Spider Mask\"");
+    row("Label12", "Radar", { 296, 175 }, "Item3", { 400, 173 }, 14, "\"use Radar\"");
+    row("Label15", "Snipe Mode", { 440, 144 }, "Item4", { 512, 143 }, 15, "\"Zoom\"");
+}
+
+void TestSetupSub::captionsAndCells()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, labelPos);
+    QFETCH(QString, cellName);
+    QFETCH(QPoint, cellPos);
+    QFETCH(int, line);
+    QFETCH(QByteArray, command);
+
+    auto *captionLabel = SetupSubForm->findChild<QLabel *>(label);
+    auto *keyCell = SetupSubForm->findChild<forms::ClickLabel *>(cellName);
+    QVERIFY(captionLabel);
+    QVERIFY(keyCell);
+    QCOMPARE(captionLabel->text(), caption);
+    QCOMPARE(captionLabel->pos(), labelPos);
+    QCOMPARE(keyCell->pos(), cellPos);
+    // The caption fits in its label, which ends before the cell; a one-letter cell is
+    // still easy to hit.
+    captionLabel->ensurePolished();
+    const int textWidth = captionLabel->fontMetrics().horizontalAdvance(caption);
+    QVERIFY2(captionLabel->width() >= textWidth, qPrintable(QString::number(textWidth)));
+    QVERIFY(captionLabel->geometry().right() < keyCell->x());
+    QVERIFY(keyCell->width() >= 20 && keyCell->height() >= 14);
+
+    // Clicking the cell re-binds the command the caption names, on its own line.
+    useFile(sampleFile);
+    const QByteArray before = readBytes(cfgName);
+    KeyCaptureDriver keys;
+    keys.answer(Qt::Key_Y);
+    open();
+    clickAt(keyCell->pos() + QPoint(4, 7));
+    QCOMPARE(keyCell->text(), QStringLiteral("Y"));
+    clickOk();
+    QCOMPARE(readBytes(cfgName), withLine(before, line, "bind Y " + command));
+}
+
+void TestSetupSub::controlsDoNotOverlap()
+{
+    QList<QWidget *> controls;
+    for (auto *label : SetupSubForm->findChildren<QLabel *>()) {
+        if (label->objectName() != QLatin1String("SetupBackground"))
+            controls.append(label);
+    }
+    QCOMPARE(controls.size(), 3 + 15 + 15);
+    for (QWidget *a : controls) {
+        QVERIFY2(SetupSubForm->rect().contains(a->geometry()), qPrintable(a->objectName()));
+        for (QWidget *b : controls) {
+            if (a != b && a->geometry().intersects(b->geometry()))
+                QFAIL(qPrintable(a->objectName() + " overlaps " + b->objectName()));
+        }
+    }
+    // The regions lie over the words drawn in the art, clear of the key cells.
+    for (const char *name : { "Ok", "Cancel" }) {
+        auto *region = SetupSubForm->findChild<forms::ClickRegion *>(name);
+        QVERIFY(region);
+        for (QWidget *control : controls)
+            QVERIFY(!region->geometry().intersects(control->geometry()));
+    }
+}
+
+void TestSetupSub::measureOpeningTime()
+{
+    // A measurement, not a check: how long opening the window on the sample file takes,
+    // from show() until FormShow() has filled the cells. Printed for the record.
+    useFile(sampleFile);
+    QList<qint64> times;
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        SetupSubForm->show();
+        times.append(timer.nsecsElapsed());
+        QCOMPARE(cellText(15), QStringLiteral("Z"));
+        SetupSubForm->hide();
+    }
+    std::sort(times.begin(), times.end());
+    qInfo("Opening the setup window on the sample file: median %.3f ms, slowest %.3f ms "
+          "(50 openings)",
+          double(times[times.size() / 2]) / 1e6, double(times.last()) / 1e6);
+}
+
+QTEST_MAIN(TestSetupSub)
+#include "tst_setup.moc"
