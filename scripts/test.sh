@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit and real-window tests, then the same suite
-# built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test: unit and real-window tests, the same suite built
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzzing run of the
+# binding file.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -8,7 +9,7 @@ cd "$root"
 bash scripts/deps.sh
 
 jobs=$(nproc)
-for preset in default asan; do
+for preset in default asan fuzz; do
   echo "=== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

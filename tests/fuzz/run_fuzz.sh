@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs a libFuzzer binary for a bounded time on a copy of its seed corpus, so
+# the inputs it finds never land in the source tree.
+#   run_fuzz.sh FUZZER SEED_DIR ARTIFACT_DIR SECONDS
+# Exits with the fuzzer's status: non-zero on any crash, leak or failed check,
+# with the input that did it kept in ARTIFACT_DIR.
+set -euo pipefail
+
+if [ $# -ne 4 ]; then
+    echo "usage: $0 FUZZER SEED_DIR ARTIFACT_DIR SECONDS" >&2
+    exit 2
+fi
+fuzzer=$1
+seeds=$2
+artifacts=$3
+seconds=$4
+
+if [ ! -d "$seeds" ]; then
+    echo "$0: no seed corpus at $seeds" >&2
+    exit 2
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-run.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/corpus" "$work/tmp"
+cp -R "$seeds/." "$work/corpus/"
+mkdir -p "$artifacts"
+
+echo "seed corpus: $(find "$work/corpus" -type f | wc -l) files"
+status=0
+# The fuzzer's own scratch files go under $work too, so a crash leaves nothing behind.
+TMPDIR="$work/tmp" "$fuzzer" "$work/corpus" \
+    -max_total_time="$seconds" \
+    -print_final_stats=1 \
+    -timeout=10 \
+    -artifact_prefix="$artifacts/" || status=$?
+echo "corpus after the run: $(find "$work/corpus" -type f | wc -l) files," \
+    "$(find "$work/corpus" -type f -exec cat {} + | wc -c) bytes"
+if [ "$status" -ne 0 ]; then
+    echo "$0: the fuzzer failed (exit $status); inputs that failed are in $artifacts" >&2
+fi
+exit "$status"
