@@ -17,6 +17,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 shot="$root/build/$program-screenshot.png"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 echo "No display: running $program under Xvfb for 3 seconds and saving a screenshot to $shot (open it, or run this with DISPLAY set to see the window)."
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$1" & pid=$!
