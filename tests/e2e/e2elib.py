@@ -140,13 +140,15 @@ class ProgramTest(unittest.TestCase):
         os.chmod(fake, 0o755)
         self.proc = None
 
-    def start(self, name, env=None):
+    def start(self, name, env=None, wrapper=None):
+        """Starts a built program; `wrapper` (a command as a list, e.g. valgrind and its
+        options) runs it when given."""
         extra = {"PATH": self.bindir + os.pathsep + os.environ.get("PATH", "")}
         if env:
             extra.update(env)
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
-            self.proc = subprocess.Popen([program(name)], cwd=self.game,
+            self.proc = subprocess.Popen([*(wrapper or []), program(name)], cwd=self.game,
                                          env=self.display.env(extra), stdout=log,
                                          stderr=subprocess.STDOUT)
         self.addCleanup(self._stop_program)
