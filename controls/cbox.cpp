@@ -1,1 +1,130 @@
 #include "cbox.h"
+
+#include "application.h"
+#include "timer.h"
+
+namespace {
+
+const char tagProperty[] = "Tag";
+
+int tagOf(const QWidget *child)
+{
+    return child->property(tagProperty).toInt();
+}
+
+void setTag(QWidget *child, int tag)
+{
+    child->setProperty(tagProperty, tag);
+}
+
+} // namespace
+
+TScrollingCreditsBox::TScrollingCreditsBox(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::NoFrame);
+    // The panel paints its whole background, so a tick can move the pixels already on
+    // screen and only the strip uncovered at the bottom needs painting.
+    setAutoFillBackground(true);
+    resize(161, 129);
+
+    Timer = new forms::Timer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(1);
+    Timer->setEnabled(false);
+    connect(Timer, &forms::Timer::timeout, this, [this] {
+        if (forms::Application *app = forms::Application::instance())
+            app->guard([this] { ScrollTick(); });
+        else
+            ScrollTick();
+    });
+}
+
+void TScrollingCreditsBox::setCompSpace(int space)
+{
+    if (space == m_compSpace)
+        return;
+    m_compSpace = space;
+    update();
+}
+
+void TScrollingCreditsBox::setScrollStep(int step)
+{
+    if (step == m_scrollStep)
+        return;
+    m_scrollStep = step;
+    update();
+}
+
+void TScrollingCreditsBox::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    update();
+}
+
+QList<QWidget *> TScrollingCreditsBox::credits() const
+{
+    // A child window is not drawn inside the panel, so it takes no part in the scroll.
+    QList<QWidget *> result;
+    for (QObject *object : children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow())
+            result.append(child);
+    }
+    return result;
+}
+
+void TScrollingCreditsBox::StartCredits()
+{
+    const QList<QWidget *> items = credits();
+    if (!items.isEmpty()) {
+        for (QWidget *child : items)
+            child->setVisible(true);
+        int top = height();
+        for (QWidget *child : items) {
+            child->move(child->x(), top);
+            top += child->height() + m_compSpace;
+            setTag(child, 0);
+        }
+        setTag(items.last(), 1);
+    }
+    Timer->setInterval(1);
+    Timer->setEnabled(true);
+}
+
+void TScrollingCreditsBox::ScrollTick()
+{
+    if (m_paused)
+        return;
+
+    if (isVisible()) {
+        // Moves the children and the pixels on screen together.
+        scroll(0, -m_scrollStep);
+    } else {
+        // QWidget::scroll() ignores a hidden widget; the credits go on moving all the same.
+        for (QWidget *child : credits())
+            child->move(child->x(), child->y() - m_scrollStep);
+    }
+
+    const QList<QWidget *> items = credits();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QWidget *child = items.at(i);
+        if (child->y() + child->height() >= 0)
+            continue;
+        // The last in line; when it has gone (removed from the panel), the last child.
+        QWidget *tail = items.last();
+        for (QWidget *candidate : items) {
+            if (tagOf(candidate) != 0) {
+                tail = candidate;
+                break;
+            }
+        }
+        const int gap = i == 0 ? height() : m_compSpace;
+        child->move(child->x(), tail->y() + tail->height() + gap);
+        for (QWidget *other : items)
+            setTag(other, 0);
+        setTag(child, 1);
+    }
+}

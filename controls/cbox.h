@@ -1,2 +1,50 @@
 #pragma once
+
 #include <QFrame>
+#include <QList>
+
+namespace forms {
+class Timer;
+}
+
+// A panel that scrolls its child controls upward without end, like the credits of a film.
+// The children are laid out in a column in their stored order, starting just below the
+// panel; each tick moves them all up by ScrollStep pixels, and a child that has left the
+// top edge is put back at the end of the column, CompSpace pixels below the current last
+// one (the first child gets a whole panel height of room instead, so the credits restart
+// from below the edge). The last child in line carries the dynamic property "Tag" = 1.
+class TScrollingCreditsBox : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(int CompSpace READ compSpace WRITE setCompSpace)
+    Q_PROPERTY(int ScrollStep READ scrollStep WRITE setScrollStep)
+    Q_PROPERTY(bool Paused READ paused WRITE setPaused)
+
+public:
+    explicit TScrollingCreditsBox(QWidget *parent = nullptr);
+
+    // The gap in pixels between one child's bottom edge and the next child's top edge.
+    int compSpace() const { return m_compSpace; }
+    void setCompSpace(int space);
+    // Pixels moved per tick.
+    int scrollStep() const { return m_scrollStep; }
+    void setScrollStep(int step);
+    // While paused, ticks do nothing.
+    bool paused() const { return m_paused; }
+    void setPaused(bool paused);
+
+    // Shows every child, lines them up from the bottom edge down and starts the timer.
+    void StartCredits();
+    // One step of the scroll; called by the timer.
+    void ScrollTick();
+
+private:
+    // The controls that scroll: direct child widgets, in their stored order.
+    QList<QWidget *> credits() const;
+
+    // Drives the scroll; fires at most 64 times a second. Never stopped once started.
+    forms::Timer *Timer = nullptr;
+    int m_compSpace = 10;
+    int m_scrollStep = 1;
+    bool m_paused = false;
+};

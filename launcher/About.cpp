@@ -1,10 +1,69 @@
 #include "About.h"
 
+#include "pointer.h"
+#include "virtualkeys.h"
+
+#include <QFile>
+#include <QFont>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextOption>
+
 TAboutForm *AboutForm = nullptr;
 
 TAboutForm::TAboutForm(QWidget *parent)
     : forms::Form(parent)
 {
-    resize(242, 153);
+    setupUi(this);
     designLoaded();
+    // The box's bottom row lies under the OK label's top row. Kept above the label, the
+    // box can move the pixels already on screen on each tick and paint only the strip
+    // uncovered at its bottom; under it, every tick would repaint the whole box.
+    ScrollingCreditsBox->raise();
+
+    // The credits repaint a strip on every tick of the scroll, so the memo is kept cheap
+    // to draw: its colours come from its palette and its font is set here rather than by
+    // a style sheet (which would send each of those repaints through the style sheet
+    // engine), and each line keeps its shaped glyphs instead of shaping them again.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    CreditMemo->setFont(font);
+    QTextOption layout = CreditMemo->document()->defaultTextOption();
+    layout.setAlignment(Qt::AlignHCenter);
+    CreditMemo->document()->setDefaultTextOption(layout);
+
+    // The credits are built into the program. A line is one block; the file's closing
+    // line break starts no block of its own.
+    QFile credits(QStringLiteral(":/credits.txt"));
+    if (credits.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QString text = QString::fromUtf8(credits.readAll());
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        CreditMemo->setPlainText(text);
+    } else {
+        qWarning("The credits are missing from the program: %s", qPrintable(credits.errorString()));
+    }
+    for (QTextBlock block = CreditMemo->document()->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+
+    bind(OKLabel, &forms::ClickLabel::clicked, &TAboutForm::OKLabelClick);
+}
+
+void TAboutForm::FormShow()
+{
+    OKLabel->setCursor(forms::Application::instance()->cursor(launcher::pointerCursor));
+    ScrollingCreditsBox->StartCredits();
+}
+
+void TAboutForm::FormKeyDown(int key)
+{
+    // Escape closes the window, which ends its modal state as a cancel; no other key
+    // does anything here.
+    if (key == forms::vk::Escape)
+        close();
+}
+
+void TAboutForm::OKLabelClick()
+{
+    setModalResult(forms::mrOk);
 }

@@ -1,0 +1,108 @@
+"""The about window in a real window: opened from the launcher's "About..." label, its
+credits roll upward, and Escape closes it while the launcher stays."""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2elib  # noqa: E402
+
+ABOUT_LABEL = (336, 130, 64, 14)     # the launcher's "About..." label, client coordinates
+ABOUT_SIZE = (242, 153)
+CREDITS_AREA = (0, 64, 241, 65)      # the credits box, about window client coordinates
+
+
+def rows(image):
+    """The image as a list of rows of pixels."""
+    w, h = image.size
+    data = list(image.getdata())
+    return [data[y * w:(y + 1) * w] for y in range(h)]
+
+
+def lit(pixel):
+    return sum(pixel) > 3 * 128
+
+
+def shift_up(before, after, largest=40):
+    """The number of pixels by which `after` shows `before` moved up (1..largest), or None.
+    Rows that scrolled out and rows newly uncovered are left out of the comparison; the
+    rows compared must hold some text and agree almost everywhere."""
+    a, b = rows(before), rows(after)
+    height = len(a)
+    for dy in range(1, largest + 1):
+        kept_before = a[dy:]
+        kept_after = b[:height - dy]
+        pixels = [(p, q) for ra, rb in zip(kept_before, kept_after) for p, q in zip(ra, rb)]
+        if sum(1 for p, _ in pixels if lit(p)) < 20:
+            continue
+        differing = sum(1 for p, q in pixels if p != q)
+        if differing <= len(pixels) // 100:
+            return dy
+    return None
+
+
+class AboutWindowTest(e2elib.ProgramTest):
+
+    def open_about(self):
+        self.start("launcher")
+        main = self.display.window("Vantorix Launcher", timeout=30)
+        x, y, _, _ = self.display.geometry(main)
+        lx, ly, lw, lh = ABOUT_LABEL
+        self.display.click(x + lx + lw // 2, y + ly + lh // 2)
+        about = self.display.window("About...")
+        ax, ay, aw, ah = self.display.geometry(about)
+        self.assertEqual((aw, ah), ABOUT_SIZE)
+        return ax, ay
+
+    def credits(self, origin, path=None):
+        cx, cy, cw, ch = CREDITS_AREA
+        ax, ay = origin
+        shot = self.display.screenshot(path)
+        return shot.crop((ax + cx, ay + cy, ax + cx + cw, ay + cy + ch))
+
+    def test_credits_roll_up_and_escape_closes(self):
+        origin = self.open_about()
+
+        first = self.credits(origin, os.path.join(self.workdir, "about-1.png"))
+        time.sleep(1.0)
+        second = self.credits(origin, os.path.join(self.workdir, "about-2.png"))
+        self.assertNotEqual(list(first.getdata()), list(second.getdata()),
+                            "the credits did not move in a second")
+        self.assertTrue(any(lit(p) for p in second.getdata()), "no credits are drawn")
+
+        # Two shots close together: the later one is the earlier one moved up.
+        shifts = []
+        for _ in range(6):
+            before = self.credits(origin)
+            time.sleep(0.1)
+            after = self.credits(origin)
+            shifts.append(shift_up(before, after))
+            if shifts[-1]:
+                break
+        self.assertTrue(shifts[-1], f"the credits did not move up (shifts found: {shifts})")
+
+        self.display.key("Escape")
+        self.wait_until(lambda: not self.display.visible("About..."),
+                        message="Escape did not close the about window")
+        time.sleep(0.3)
+        self.assertIsNone(self.proc.poll(), "the launcher ended with the about window")
+        self.assertTrue(self.display.visible("Vantorix Launcher"))
+
+    def test_other_clicks_and_keys_leave_it_open(self):
+        ax, ay = self.open_about()
+        self.display.click(ax + 20, ay + 50)     # "Credits :"
+        self.display.click(ax + 120, ay + 100)   # the credits
+        self.display.key("Return")
+        self.display.key("a")
+        time.sleep(0.3)
+        self.assertTrue(self.display.visible("About..."))
+        # OK closes it.
+        self.display.click(ax + 8 + 225 // 2, ay + 128 + 25 // 2)
+        self.wait_until(lambda: not self.display.visible("About..."),
+                        message="OK did not close the about window")
+        self.assertIsNone(self.proc.poll())
+
+
+if __name__ == "__main__":
+    e2elib.main()

@@ -1,0 +1,427 @@
+#include "About.h"
+#include "cbox.h"
+#include "clickcontrols.h"
+#include "pointer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The credits file line by line. A line ending in " - " is a role: the file has a
+// person's name after it.
+const QStringList creditsOutline = {
+    QStringLiteral("-= Vantorix : The Sel'Var Threat =-"),
+    QString(),
+    QStringLiteral("Project Director - "),
+    QStringLiteral("Assistant Director - "),
+    QStringLiteral("Assistant Director - "),
+    QString(),
+    QString(),
+    QStringLiteral("Programming :"),
+    QStringLiteral("Lead Programmer - "),
+    QStringLiteral("Programmer - "),
+    QString(),
+    QStringLiteral("Level Design :"),
+    QStringLiteral("Lead Mapper - "),
+    QStringLiteral("Mapper - "),
+    QStringLiteral("Mapper - "),
+    QString(),
+    QStringLiteral("Model Design :"),
+    QStringLiteral("Modeler, Animator - "),
+    QStringLiteral("Modeler - "),
+    QString(),
+    QStringLiteral("Artists :"),
+    QStringLiteral("Skins - "),
+    QStringLiteral("Skins - "),
+    QStringLiteral("Skins, Tiles - "),
+    QStringLiteral("Skins, Tiles - "),
+    QString(),
+    QStringLiteral("Audio :"),
+    QStringLiteral("Sound Track - "),
+    QStringLiteral("Sound Engineer - "),
+    QString(),
+    QString(),
+    QStringLiteral("-= Launcher =-"),
+    QString(),
+    QStringLiteral("Programming - "),
+    QStringLiteral("Concept - "),
+    QStringLiteral("Artwork - "),
+    QString(),
+    QString(),
+    QStringLiteral("-= Installer =-"),
+    QString(),
+    QStringLiteral("Programming - "),
+    QStringLiteral("Artwork - "),
+};
+
+} // namespace
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void creditsFileFollowsOutline();
+    void memoHoldsCreditsLineByLine();
+    void textFitsItsControls_data();
+    void textFitsItsControls();
+    void windowDesign();
+    void creditsRestartOnEachShow();
+    void ticksRepaintOnlyTheUncoveredStrip();
+    void endings_data();
+    void endings();
+    void otherInputDoesNothing_data();
+    void otherInputDoesNothing();
+
+private:
+    template<typename T>
+    T *control(const char *name) const
+    {
+        auto *found = AboutForm->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("the about window has no control %s", name);
+        return found;
+    }
+    // Shows the about window modally and runs `drive` inside its modal loop; returns the
+    // modal result. A driver that fails cannot leave the loop running: it is ended with
+    // result -1 after a while.
+    int showModal(const std::function<void()> &drive);
+
+    std::unique_ptr<forms::Application> m_app;
+    forms::Form *m_mainForm = nullptr;
+    QStringList m_errors;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestAbout::initTestCase()
+{
+    m_app = std::make_unique<forms::Application>();
+    m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
+    // The about window is never the main window: something else comes first.
+    m_app->createForm(m_mainForm);
+    m_app->createForm(AboutForm);
+}
+
+void TestAbout::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_errors.clear();
+    m_app->setCursor(launcher::pointerCursor, QCursor(Qt::PointingHandCursor));
+}
+
+void TestAbout::cleanup()
+{
+    if (AboutForm->isModal())
+        AboutForm->setModalResult(forms::mrCancel);
+    AboutForm->hide();
+    QCOMPARE(m_errors, QStringList());
+}
+
+int TestAbout::showModal(const std::function<void()> &drive)
+{
+    QTimer::singleShot(0, AboutForm, drive);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, AboutForm, [] {
+        if (AboutForm->isModal())
+            AboutForm->setModalResult(-1);
+    });
+    watchdog.start(15000);
+    return AboutForm->showModal();
+}
+
+void TestAbout::creditsFileFollowsOutline()
+{
+    QFile file(QStringLiteral(":/credits.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    QVERIFY(text.endsWith(QLatin1Char('\n')));
+    const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 42);
+
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &expected = creditsOutline.at(i);
+        const QString &line = lines.at(i);
+        if (expected.endsWith(QLatin1String(" - "))) {
+            QVERIFY2(line.startsWith(expected) && line.size() > expected.size()
+                         && !line.at(expected.size()).isSpace(),
+                     qPrintable(QStringLiteral("line %1: \"%2\"").arg(i + 1).arg(line)));
+        } else {
+            QCOMPARE(line, expected);
+        }
+    }
+}
+
+void TestAbout::memoHoldsCreditsLineByLine()
+{
+    QFile file(QStringLiteral(":/credits.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll()).chopped(1);
+
+    auto *memo = control<QPlainTextEdit>("CreditMemo");
+    QCOMPARE(memo->document()->blockCount(), 42);
+    QCOMPARE(memo->toPlainText(), text);
+}
+
+void TestAbout::textFitsItsControls_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("WeaponLabel") << QByteArray("WeaponLabel");
+    QTest::newRow("Label1") << QByteArray("Label1");
+    QTest::newRow("Label2") << QByteArray("Label2");
+    QTest::newRow("OKLabel") << QByteArray("OKLabel");
+    QTest::newRow("CreditMemo") << QByteArray("CreditMemo");
+}
+
+void TestAbout::textFitsItsControls()
+{
+    QFETCH(QByteArray, name);
+
+    AboutForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AboutForm));
+
+    if (name != "CreditMemo") {
+        auto *label = control<QLabel>(name.constData());
+        label->ensurePolished();
+        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+        QVERIFY(metrics.height() <= label->height());
+        return;
+    }
+
+    // Each line of the credits takes one line of the box: none is wrapped.
+    auto *memo = control<QPlainTextEdit>("CreditMemo");
+    QCOMPARE(memo->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(memo->font().pixelSize(), 11);
+    QAbstractTextDocumentLayout *layout = memo->document()->documentLayout();
+    qreal bottom = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF bounds = layout->blockBoundingRect(block);
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        bottom += bounds.height();
+    }
+    // ... and all of them fit the memo's height, so it never scrolls inside itself.
+    QVERIFY(bottom + 2 * memo->document()->documentMargin() <= memo->height());
+    QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+}
+
+void TestAbout::windowDesign()
+{
+    QCOMPARE(AboutForm->windowTitle(), QStringLiteral("About..."));
+    QCOMPARE(AboutForm->size(), QSize(242, 153));
+    QCOMPARE(AboutForm->minimumSize(), AboutForm->maximumSize());
+    QVERIFY(AboutForm->alwaysOnTop());
+
+    auto *box = control<TScrollingCreditsBox>("ScrollingCreditsBox");
+    QCOMPARE(box->geometry(), QRect(0, 64, 241, 65));
+    QCOMPARE(box->compSpace(), 10);
+    QCOMPARE(box->scrollStep(), 1);
+    QVERIFY(!box->paused());
+
+    // The memo is the only thing that scrolls, and it takes no part in the keyboard.
+    auto *memo = control<QPlainTextEdit>("CreditMemo");
+    QCOMPARE(box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), QList<QWidget *> {memo});
+    QCOMPARE(memo->x(), 8);
+    QCOMPARE(memo->size(), QSize(225, 600));
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->palette().color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::white));
+
+    auto *icon = control<QLabel>("Image1");
+    QCOMPARE(icon->geometry(), QRect(8, 8, 33, 33));
+    QVERIFY(!icon->pixmap().isNull());
+    QCOMPARE(control<QLabel>("WeaponLabel")->text(), QStringLiteral("Kestrel Forge"));
+    QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Vantorix : The Sel'Var Threat"));
+}
+
+void TestAbout::creditsRestartOnEachShow()
+{
+    auto *box = control<TScrollingCreditsBox>("ScrollingCreditsBox");
+    auto *memo = control<QPlainTextEdit>("CreditMemo");
+    auto *ok = control<forms::ClickLabel>("OKLabel");
+
+    // First show: the credits start at the bottom edge and the timer moves them up.
+    int firstTop = -1;
+    Qt::CursorShape firstCursor = Qt::ArrowCursor;
+    int result = showModal([&] {
+        firstTop = memo->y();
+        firstCursor = ok->cursor().shape();
+        QTRY_VERIFY(memo->y() < box->height() - 5);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QCOMPARE(result, int(forms::mrOk));
+    QCOMPARE(firstTop, 65);
+    QCOMPARE(box->height(), 65);
+    QCOMPARE(firstCursor, Qt::PointingHandCursor);
+
+    // Hidden, the credits go on moving; the next show starts them from the edge again,
+    // with the cursor registered as number 8 by then.
+    QTRY_VERIFY(memo->y() < 40);
+    m_app->setCursor(launcher::pointerCursor, QCursor(Qt::WhatsThisCursor));
+    int secondTop = -1;
+    Qt::CursorShape secondCursor = Qt::ArrowCursor;
+    result = showModal([&] {
+        secondTop = memo->y();
+        secondCursor = ok->cursor().shape();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QCOMPARE(result, int(forms::mrOk));
+    QCOMPARE(secondTop, 65);
+    QCOMPARE(secondCursor, Qt::WhatsThisCursor);
+}
+
+void TestAbout::ticksRepaintOnlyTheUncoveredStrip()
+{
+    // Each tick moves the pixels already drawn and paints only the strip uncovered at the
+    // bottom: a box that had to be repainted whole (a control stacked above it, a style
+    // sheet taking its background away) would cost many times the CPU while it scrolls.
+    struct PaintRecorder : QObject
+    {
+        QList<QRect> painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.append(static_cast<QPaintEvent *>(event)->rect());
+            return false;
+        }
+    } recorder;
+
+    auto *box = control<TScrollingCreditsBox>("ScrollingCreditsBox");
+    auto *memo = control<QPlainTextEdit>("CreditMemo");
+    AboutForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AboutForm));
+    QTRY_VERIFY(memo->y() < 55);
+    box->installEventFilter(&recorder);
+    const int top = memo->y();
+    QTRY_VERIFY(memo->y() < top - 10);
+    box->removeEventFilter(&recorder);
+
+    // Ticks that come before the window gets round to painting make a taller strip.
+    QVERIFY(!recorder.painted.isEmpty());
+    for (const QRect &rect : std::as_const(recorder.painted)) {
+        QVERIFY2(rect.height() <= box->height() / 4 && rect.bottom() == box->height() - 1,
+                 qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                                .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())));
+    }
+}
+
+void TestAbout::endings_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << QStringLiteral("ok") << int(forms::mrOk);
+    QTest::newRow("Escape") << QStringLiteral("escape") << int(forms::mrCancel);
+    QTest::newRow("closed (Alt+F4)") << QStringLiteral("close") << int(forms::mrCancel);
+}
+
+void TestAbout::endings()
+{
+    QFETCH(QString, how);
+    QFETCH(int, result);
+
+    const int got = showModal([&] {
+        QTRY_VERIFY(AboutForm->isVisible());
+        if (how == QLatin1String("ok"))
+            QTest::mouseClick(control<forms::ClickLabel>("OKLabel"), Qt::LeftButton);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(AboutForm, Qt::Key_Escape);
+        else
+            AboutForm->close();
+    });
+    QCOMPARE(got, result);
+    QVERIFY(!AboutForm->isVisible());
+}
+
+void TestAbout::otherInputDoesNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<QString>("target");
+
+    const QPoint noClick(-1, -1);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << noClick << QString();
+    QTest::newRow("Space") << int(Qt::Key_Space) << noClick << QString();
+    QTest::newRow("letter O") << int(Qt::Key_O) << noClick << QString();
+    QTest::newRow("F1") << int(Qt::Key_F1) << noClick << QString();
+    QTest::newRow("Up") << int(Qt::Key_Up) << noClick << QString();
+    QTest::newRow("click on Label2") << 0 << QPoint(20, 50) << QStringLiteral("Label2");
+    QTest::newRow("click on the icon") << 0 << QPoint(20, 20) << QStringLiteral("Image1");
+    QTest::newRow("click on the maker's name") << 0 << QPoint(60, 15) << QStringLiteral("WeaponLabel");
+    QTest::newRow("click on the box's margin") << 0 << QPoint(3, 100) << QStringLiteral("ScrollingCreditsBox");
+    QTest::newRow("click on the credits") << 0 << QPoint(120, 100) << QStringLiteral("CreditMemo");
+    QTest::newRow("click on the background") << 0 << QPoint(235, 20) << QStringLiteral("AboutForm");
+}
+
+void TestAbout::otherInputDoesNothing()
+{
+    QFETCH(int, key);
+    QFETCH(QPoint, click);
+    QFETCH(QString, target);
+
+    QString clicked;
+    bool stillOpen = false;
+    QPoint moved(-1, -1);
+    const int result = showModal([&] {
+        QTRY_VERIFY(AboutForm->isVisible());
+        const QPoint placed = AboutForm->pos();
+        if (key != 0) {
+            QTest::keyClick(AboutForm, Qt::Key(key));
+        } else {
+            // The credits reach the point a moment after the window opens.
+            const auto controlAt = [click] {
+                QWidget *widget = AboutForm->childAt(click);
+                if (!widget)
+                    return AboutForm->objectName();
+                // The text area of the memo is its viewport.
+                if (widget->objectName() == QLatin1String("qt_scrollarea_viewport"))
+                    widget = widget->parentWidget();
+                return widget->objectName();
+            };
+            QTRY_COMPARE(controlAt(), target);
+            clicked = controlAt();
+            QWidget *receiver = AboutForm->childAt(click);
+            if (!receiver)
+                receiver = AboutForm;
+            const QPoint at = receiver->mapFrom(AboutForm, click);
+            QTest::mouseClick(receiver, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(receiver, Qt::LeftButton, {}, at);
+        }
+        QTest::qWait(50);
+        stillOpen = AboutForm->isVisible() && AboutForm->isModal()
+                    && AboutForm->modalResult() == forms::mrNone;
+        moved = AboutForm->pos() - placed;
+        QTest::keyClick(AboutForm, Qt::Key_Escape);
+    });
+    QCOMPARE(clicked, target);
+    QVERIFY(stillOpen);
+    QCOMPARE(result, int(forms::mrCancel));
+    QCOMPARE(moved, QPoint(0, 0));
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"
