@@ -1,0 +1,43 @@
+#include "entry.h"
+
+#include "Main.h"
+#include "Main2.h"
+#include "Main3.h"
+#include "application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <stdexcept>
+
+namespace splash {
+
+QPixmap picture(const QString &resource)
+{
+    QPixmap pixmap(resource);
+    if (pixmap.isNull())
+        throw std::runtime_error("Cannot load picture " + resource.toStdString());
+    return pixmap;
+}
+
+void createForms(forms::Application &app)
+{
+    app.createForm(Splash1);
+    app.createForm(Splash2);
+    app.createForm(Splash3);
+}
+
+int run(int argc, char **argv)
+{
+    QApplication qtApp(argc, argv);
+    QIcon icon(QStringLiteral(":/icon32.png"));
+    icon.addFile(QStringLiteral(":/icon256.png"));
+    QApplication::setWindowIcon(icon);
+
+    forms::Application app;
+    app.setTitle(QString::fromUtf8(applicationTitle));
+    createForms(app);
+    return app.run();
+}
+
+} // namespace splash
