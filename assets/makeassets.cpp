@@ -120,7 +120,9 @@ Col ramp3(Col a, Col b, Col c, double t)
 class Rng
 {
 public:
-    explicit Rng(quint64 seed) : m_state(seed) { }
+    explicit Rng(quint64 seed)
+        : m_state(seed)
+    { }
 
     quint64 next()
     {
@@ -248,7 +250,8 @@ void blur(QImage &img, int radius)
 }
 
 // A soft halo around a shape, to be drawn with CompositionMode_Plus or SourceOver.
-QImage glowLayer(QSize size, const QPainterPath &shape, const QColor &colour, double spread, int radius)
+QImage glowLayer(QSize size, const QPainterPath &shape, const QColor &colour, double spread,
+                 int radius)
 {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -262,8 +265,8 @@ QImage glowLayer(QSize size, const QPainterPath &shape, const QColor &colour, do
     return layer;
 }
 
-void drawGlow(QPainter &p, const QPainterPath &shape, const QColor &colour, double spread, int radius,
-              double opacity = 1.0)
+void drawGlow(QPainter &p, const QPainterPath &shape, const QColor &colour, double spread,
+              int radius, double opacity = 1.0)
 {
     const QSize size(p.device()->width(), p.device()->height());
     const QImage layer = glowLayer(size, p.transform().map(shape), colour, spread, radius);
@@ -343,7 +346,9 @@ void drawChrome(QPainter &p, const QPainterPath &path, double outline, const QCo
     p.setRenderHint(QPainter::Antialiasing);
     if (shadow > 0)
         p.fillPath(path.translated(shadow, shadow * 1.3), QColor(0, 0, 0, 170));
-    p.strokePath(path, QPen(QColor(6, 8, 14), outline * 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.strokePath(
+            path,
+            QPen(QColor(6, 8, 14), outline * 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     QLinearGradient g(b.topLeft(), b.bottomLeft());
     g.setColorAt(0.00, QColor(255, 255, 255));
     g.setColorAt(0.18, QColor(222, 232, 246));
@@ -383,11 +388,13 @@ void drawClickWord(QPainter &p, const QString &word, const QRectF &rect, int pix
 void fillVertical(QImage &img, const QRect &rect, Col top, Col bottom)
 {
     const double h = std::max(1, rect.height() - 1);
-    forEachPixel(img, rect, [&](int, int y, QRgb &px) { px = toQRgb(mix(top, bottom, (y - rect.top()) / h)); });
+    forEachPixel(img, rect, [&](int, int y, QRgb &px) {
+        px = toQRgb(mix(top, bottom, (y - rect.top()) / h));
+    });
 }
 
-void addNebula(QImage &img, const QRect &rect, Col a, Col b, double scale, quint32 seed, double strength,
-               double low = 0.42, double high = 0.82)
+void addNebula(QImage &img, const QRect &rect, Col a, Col b, double scale, quint32 seed,
+               double strength, double low = 0.42, double high = 0.82)
 {
     forEachPixel(img, rect, [&](int x, int y, QRgb &px) {
         const double n = fbm(x * scale, y * scale, seed, 6);
@@ -403,7 +410,8 @@ void addNebula(QImage &img, const QRect &rect, Col a, Col b, double scale, quint
 void drawStars(QImage &img, const QRect &rect, int count, quint64 seed, double brightness = 1.0)
 {
     Rng rng(seed);
-    const std::array<Col, 4> tints {rgb(255, 255, 255), rgb(190, 210, 255), rgb(255, 214, 180), rgb(170, 240, 255)};
+    const std::array<Col, 4> tints {rgb(255, 255, 255), rgb(190, 210, 255), rgb(255, 214, 180),
+                                    rgb(170, 240, 255)};
     for (int i = 0; i < count; ++i) {
         const int x = rect.left() + rng.below(rect.width());
         const int y = rect.top() + rng.below(rect.height());
@@ -432,14 +440,16 @@ void drawStars(QImage &img, const QRect &rect, int count, quint64 seed, double b
 // A bright sun or flare: core, soft halo and a horizontal lens streak.
 void addFlare(QImage &img, double cx, double cy, double radius, Col colour, double streak = 1.0)
 {
-    const QRect box = QRect(int(cx - radius * 6), int(cy - radius * 3), int(radius * 12), int(radius * 6));
+    const QRect box
+            = QRect(int(cx - radius * 6), int(cy - radius * 3), int(radius * 12), int(radius * 6));
     forEachPixel(img, box, [&](int x, int y, QRgb &px) {
         const double dx = x + 0.5 - cx;
         const double dy = y + 0.5 - cy;
         const double d = std::sqrt(dx * dx + dy * dy) / radius;
         double v = 1.0 / (1.0 + d * d * 3.0) * smoothstep(3.0, 1.0, d);
         v += 1.2 * smoothstep(0.35, 0.0, d);
-        const double s = std::exp(-std::abs(dy) / (radius * 0.08)) * smoothstep(6.0, 0.0, std::abs(dx) / radius);
+        const double s = std::exp(-std::abs(dy) / (radius * 0.08))
+                * smoothstep(6.0, 0.0, std::abs(dx) / radius);
         v += s * 0.5 * streak;
         px = toQRgb(fromQRgb(px) + colour * v);
     });
@@ -454,12 +464,12 @@ struct PlanetLook
     double lx = 0.6;
     double ly = -0.5;
     double lz = 0.4;
-    double bands = 0;     // > 0: a banded gas giant; 0: rocky continents
+    double bands = 0; // > 0: a banded gas giant; 0: rocky continents
     double texScale = 3.0;
-    double haze = 0.10;   // width of the outer halo, in radii
+    double haze = 0.10; // width of the outer halo, in radii
     double ambient = 0.02;
-    double rim = 1.0;     // strength of the lit limb
-    Col lights;           // glow of cities / fires on the night side
+    double rim = 1.0; // strength of the lit limb
+    Col lights; // glow of cities / fires on the night side
     quint32 seed = 1;
 };
 
@@ -485,7 +495,7 @@ void drawPlanet(QImage &img, double cx, double cy, double r, const PlanetLook &l
             if (look.bands > 0) {
                 const double warp = fbm(u * 2.0, v * 5.0, look.seed, 4) - 0.5;
                 t = 0.5 + 0.32 * std::sin(v * look.bands + warp * 5.0)
-                    + 0.35 * (fbm(u * 1.5, v * look.bands * 0.9, look.seed + 5u, 5) - 0.5);
+                        + 0.35 * (fbm(u * 1.5, v * look.bands * 0.9, look.seed + 5u, 5) - 0.5);
             } else {
                 t = fbm(u * look.texScale + 4.0, v * look.texScale, look.seed, 6);
                 t = smoothstep(0.25, 0.75, t);
@@ -497,8 +507,10 @@ void drawPlanet(QImage &img, double cx, double cy, double r, const PlanetLook &l
             const double night = smoothstep(0.05, -0.25, ndl);
             if (night > 0) {
                 // Clusters of small lights along the coasts.
-                const double spots = smoothstep(0.6, 0.74, fbm(u * 80.0, v * 80.0, look.seed + 99u, 3));
-                const double cluster = smoothstep(0.5, 0.66, fbm(u * 9.0, v * 9.0, look.seed + 98u, 4));
+                const double spots
+                        = smoothstep(0.6, 0.74, fbm(u * 80.0, v * 80.0, look.seed + 99u, 3));
+                const double cluster
+                        = smoothstep(0.5, 0.66, fbm(u * 9.0, v * 9.0, look.seed + 98u, 4));
                 const double land = smoothstep(0.35, 0.6, t);
                 c = c + look.lights * (spots * cluster * land * night * 1.6);
             }
@@ -510,7 +522,8 @@ void drawPlanet(QImage &img, double cx, double cy, double r, const PlanetLook &l
         if (d > 0.9) {
             const double beyond = std::max(0.0, d - 1.0);
             const double halo = std::exp(-beyond / look.haze) * smoothstep(0.9, 1.0, d);
-            const double side = smoothstep(-0.5, 0.8, (ux * lx + uy * ly) / std::max(d, 1e-6) + lz * 0.3);
+            const double side
+                    = smoothstep(-0.5, 0.8, (ux * lx + uy * ly) / std::max(d, 1e-6) + lz * 0.3);
             out = out + look.atmosphere * (halo * side * 0.75 * look.rim);
         }
         px = toQRgb(out);
@@ -518,11 +531,13 @@ void drawPlanet(QImage &img, double cx, double cy, double r, const PlanetLook &l
 }
 
 // A thin tilted ring around a planet; front: the half in front of the planet.
-void drawRing(QImage &img, double cx, double cy, double r, double tilt, Col colour, bool front, double planetR)
+void drawRing(QImage &img, double cx, double cy, double r, double tilt, Col colour, bool front,
+              double planetR)
 {
     const double a = r;
     const double b = r * tilt;
-    const QRect box(int(cx - a * 1.25) - 2, int(cy - b * 1.25) - 2, int(a * 2.5) + 5, int(b * 2.5) + 5);
+    const QRect box(int(cx - a * 1.25) - 2, int(cy - b * 1.25) - 2, int(a * 2.5) + 5,
+                    int(b * 2.5) + 5);
     forEachPixel(img, box, [&](int x, int y, QRgb &px) {
         const double dx = (x + 0.5 - cx) / a;
         const double dy = (y + 0.5 - cy) / b;
@@ -555,7 +570,8 @@ void fillMetal(QImage &img, const QRect &rect, Col base, quint32 seed, double co
         const double brushed = fbm(x * 0.02, y * 0.9, seed, 3) - 0.5;
         const double grime = fbm(x * 0.045, y * 0.06, seed + 9u, 4) - 0.5;
         const double speck = (hash32(x, y, seed + 3u) & 0xff) / 255.0 - 0.5;
-        const double light = 1.0 + 0.18 * (0.5 - double(y - rect.top()) / std::max(1, rect.height()));
+        const double light
+                = 1.0 + 0.18 * (0.5 - double(y - rect.top()) / std::max(1, rect.height()));
         const double f = light + contrast * (brushed * 0.22 + grime * 0.30 + speck * 0.05);
         px = toQRgb(base * f);
     });
@@ -588,7 +604,8 @@ void drawRivet(QPainter &p, QPointF c, double r = 2.2)
 }
 
 // Slanted ventilation slots.
-void drawVents(QPainter &p, QPointF origin, int count, double w, double h, double step, double slant)
+void drawVents(QPainter &p, QPointF origin, int count, double w, double h, double step,
+               double slant)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -614,10 +631,12 @@ void drawHazard(QPainter &p, const QRectF &rect, double stripe = 5.0)
     p.fillRect(rect, QColor(18, 14, 12));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(226, 104, 22));
-    for (double x = rect.left() - rect.height(); x < rect.right() + rect.height(); x += stripe * 2) {
+    for (double x = rect.left() - rect.height(); x < rect.right() + rect.height();
+         x += stripe * 2) {
         QPolygonF band;
         band << QPointF(x, rect.bottom()) << QPointF(x + stripe, rect.bottom())
-             << QPointF(x + stripe + rect.height(), rect.top()) << QPointF(x + rect.height(), rect.top());
+             << QPointF(x + stripe + rect.height(), rect.top())
+             << QPointF(x + rect.height(), rect.top());
         p.drawPolygon(band);
     }
     p.setClipping(false);
@@ -666,7 +685,10 @@ QPainterPath polygonPath(const QPolygonF &poly)
 class Outline
 {
 public:
-    Outline(int width, int height) : m_width(width), m_height(height) { }
+    Outline(int width, int height)
+        : m_width(width)
+        , m_height(height)
+    { }
 
     void add(const QPolygonF &poly) { m_shapes.push_back(poly); }
 
@@ -675,7 +697,8 @@ public:
         if (x < 0 || y < 0 || x >= m_width || y >= m_height)
             return false;
         const QPointF c(x + 0.5, y + 0.5);
-        const auto hit = [&c](const QPolygonF &poly) { return poly.containsPoint(c, Qt::OddEvenFill); };
+        const auto hit
+                = [&c](const QPolygonF &poly) { return poly.containsPoint(c, Qt::OddEvenFill); };
         return std::any_of(m_shapes.begin(), m_shapes.end(), hit);
     }
 
@@ -701,7 +724,9 @@ void bevelEdge(QImage &art, const std::vector<quint8> &inside, int belowY)
     const int w = art.width();
     const int h = art.height();
     const QImage source = art.copy();
-    auto isIn = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && inside[size_t(y * w + x)]; };
+    auto isIn = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && inside[size_t(y * w + x)];
+    };
     for (int y = 0; y < std::min(h, belowY); ++y) {
         for (int x = 0; x < w; ++x) {
             if (!isIn(x, y))
@@ -910,14 +935,14 @@ struct ControlArea
 const std::vector<ControlArea> &mainControls()
 {
     static const std::vector<ControlArea> areas {
-        {"bottom strip", QRect(QPoint(8, 140), QPoint(404, 176)), false},
-        {"Setup", QRect(16, 149, 57, 25), false},
-        {"3D Card label", QRect(QPoint(78, 152), QPoint(156, 171)), false},
-        {"radio 1", QRect(160, 152, 57, 19), true},
-        {"radio 2", QRect(232, 152, 73, 19), true},
-        {"Start", QRect(312, 144, 49, 30), false},
-        {"Exit", QRect(360, 144, 43, 30), false},
-        {"status labels", QRect(QPoint(330, 110), QPoint(402, 146)), true},
+            {"bottom strip", QRect(QPoint(8, 140), QPoint(404, 176)), false},
+            {"Setup", QRect(16, 149, 57, 25), false},
+            {"3D Card label", QRect(QPoint(78, 152), QPoint(156, 171)), false},
+            {"radio 1", QRect(160, 152, 57, 19), true},
+            {"radio 2", QRect(232, 152, 73, 19), true},
+            {"Start", QRect(312, 144, 49, 30), false},
+            {"Exit", QRect(360, 144, 43, 30), false},
+            {"status labels", QRect(QPoint(330, 110), QPoint(402, 146)), true},
     };
     return areas;
 }
@@ -930,9 +955,9 @@ const QRect kSetupCancel(480, 208, 70, 41);
 const std::vector<ControlArea> &setupControls()
 {
     static const std::vector<ControlArea> areas {
-        {"lower field", kSetupBlack, false},
-        {"OK", kSetupOk, false},
-        {"Cancel", kSetupCancel, false},
+            {"lower field", kSetupBlack, false},
+            {"OK", kSetupOk, false},
+            {"Cancel", kSetupCancel, false},
     };
     return areas;
 }
@@ -959,10 +984,11 @@ Outline mainOutline()
     // The control strip along the bottom starts 8 px in on the left.
     Outline outline(406, 180);
     QPolygonF plate;
-    plate << QPointF(0, 118) << QPointF(0, 38) << QPointF(26, 12) << QPointF(54, 12) << QPointF(64, 40)
-          << QPointF(88, 40) << QPointF(104, 4) << QPointF(108, 0) << QPointF(297, 0) << QPointF(301, 4)
-          << QPointF(317, 40) << QPointF(341, 40) << QPointF(351, 12) << QPointF(379, 12) << QPointF(405, 38)
-          << QPointF(405, 177) << QPointF(8, 177) << QPointF(8, 126);
+    plate << QPointF(0, 118) << QPointF(0, 38) << QPointF(26, 12) << QPointF(54, 12)
+          << QPointF(64, 40) << QPointF(88, 40) << QPointF(104, 4) << QPointF(108, 0)
+          << QPointF(297, 0) << QPointF(301, 4) << QPointF(317, 40) << QPointF(341, 40)
+          << QPointF(351, 12) << QPointF(379, 12) << QPointF(405, 38) << QPointF(405, 177)
+          << QPointF(8, 177) << QPointF(8, 126);
     outline.add(plate);
     return outline;
 }
@@ -975,16 +1001,17 @@ QImage makeMainArt(const Outline &outline)
 
     // The viewport: deep space with a rising alien world.
     QPolygonF view;
-    view << QPointF(12, 56) << QPointF(20, 48) << QPointF(96, 48) << QPointF(100, 52) << QPointF(305, 52)
-         << QPointF(309, 48) << QPointF(385, 48) << QPointF(393, 56) << QPointF(393, 98) << QPointF(387, 102)
-         << QPointF(326, 102) << QPointF(320, 108) << QPointF(320, 130) << QPointF(316, 134) << QPointF(20, 134)
-         << QPointF(12, 126);
+    view << QPointF(12, 56) << QPointF(20, 48) << QPointF(96, 48) << QPointF(100, 52)
+         << QPointF(305, 52) << QPointF(309, 48) << QPointF(385, 48) << QPointF(393, 56)
+         << QPointF(393, 98) << QPointF(387, 102) << QPointF(326, 102) << QPointF(320, 108)
+         << QPointF(320, 130) << QPointF(316, 134) << QPointF(20, 134) << QPointF(12, 126);
     const QPainterPath viewPath = polygonPath(view);
     {
         QImage space(img.size(), QImage::Format_RGB32);
         fillVertical(space, space.rect(), rgb(6, 8, 22), rgb(2, 3, 8));
         addNebula(space, space.rect(), rgb(120, 40, 160), rgb(30, 120, 170), 0.018, 5u, 0.55);
-        addNebula(space, space.rect(), rgb(200, 70, 40), rgb(120, 30, 110), 0.03, 21u, 0.25, 0.55, 0.9);
+        addNebula(space, space.rect(), rgb(200, 70, 40), rgb(120, 30, 110), 0.03, 21u, 0.25, 0.55,
+                  0.9);
         drawStars(space, space.rect(), 420, 99u, 1.0);
         PlanetLook world;
         world.deep = rgb(18, 30, 52);
@@ -1071,8 +1098,8 @@ QImage makeMainArt(const Outline &outline)
 
     // The crest plate carrying the title.
     QPolygonF crest;
-    crest << QPointF(92, 46) << QPointF(108, 8) << QPointF(112, 4) << QPointF(293, 4) << QPointF(297, 8)
-          << QPointF(313, 46) << QPointF(290, 50) << QPointF(115, 50);
+    crest << QPointF(92, 46) << QPointF(108, 8) << QPointF(112, 4) << QPointF(293, 4)
+          << QPointF(297, 8) << QPointF(313, 46) << QPointF(290, 50) << QPointF(115, 50);
     const QPainterPath crestPath = polygonPath(crest);
     {
         QLinearGradient g(QPointF(0, 4), QPointF(0, 50));
@@ -1097,7 +1124,8 @@ QImage makeMainArt(const Outline &outline)
     // Subtitle with rules on both sides.
     {
         const QFont sub = artFont(11, QFont::Bold, 1.6);
-        const QPainterPath subPath = centredText(QStringLiteral("THE SEL'VAR THREAT"), sub, QRectF(100, 53, 206, 14));
+        const QPainterPath subPath
+                = centredText(QStringLiteral("THE SEL'VAR THREAT"), sub, QRectF(100, 53, 206, 14));
         drawGlow(p, subPath, QColor(255, 90, 20, 160), 1.5, 2, 0.9);
         p.fillPath(subPath.translated(1, 1), QColor(0, 0, 0, 200));
         QLinearGradient g(QPointF(0, 55), QPointF(0, 65));
@@ -1106,8 +1134,10 @@ QImage makeMainArt(const Outline &outline)
         p.fillPath(subPath, g);
         const QRectF sb = subPath.boundingRect();
         p.setPen(QPen(QColor(255, 140, 60, 200), 1.0));
-        p.drawLine(QPointF(sb.left() - 30, sb.center().y()), QPointF(sb.left() - 6, sb.center().y()));
-        p.drawLine(QPointF(sb.right() + 6, sb.center().y()), QPointF(sb.right() + 30, sb.center().y()));
+        p.drawLine(QPointF(sb.left() - 30, sb.center().y()),
+                   QPointF(sb.left() - 6, sb.center().y()));
+        p.drawLine(QPointF(sb.right() + 6, sb.center().y()),
+                   QPointF(sb.right() + 30, sb.center().y()));
     }
 
     // HUD ticks along the bottom of the viewport.
@@ -1127,8 +1157,8 @@ QImage makeMainArt(const Outline &outline)
     // The control deck: the strip along the bottom and the status box above its
     // right end, black with a bevelled rim.
     QPolygonF deck;
-    deck << QPointF(8, 139) << QPointF(326, 139) << QPointF(326, 108) << QPointF(405, 108) << QPointF(405, 177)
-         << QPointF(8, 177);
+    deck << QPointF(8, 139) << QPointF(326, 139) << QPointF(326, 108) << QPointF(405, 108)
+         << QPointF(405, 177) << QPointF(8, 177);
     const QPainterPath deckPath = polygonPath(deck);
     p.fillPath(deckPath, Qt::black);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -1151,7 +1181,8 @@ QImage makeMainArt(const Outline &outline)
     drawClickWord(p, QStringLiteral("Exit"), QRectF(360, 144, 43, 30));
     {
         const QFont label = artFont(12, QFont::Bold, 0.3);
-        const QPainterPath labelPath = rightAlignedText(QStringLiteral("3D Card :"), label, 156, 161.5);
+        const QPainterPath labelPath
+                = rightAlignedText(QStringLiteral("3D Card :"), label, 156, 161.5);
         QLinearGradient g(QPointF(0, 155), QPointF(0, 167));
         g.setColorAt(0, QColor(226, 234, 246));
         g.setColorAt(1, QColor(140, 156, 182));
@@ -1186,9 +1217,10 @@ QPolygonF kestrelWing(QPointF c, double s, bool left)
 {
     // Shoulder, leading edge out to the wing tip, the spread primaries, then the
     // trailing edge back to the flank.
-    const std::array<QPointF, 13> pts {QPointF(-7, -12), QPointF(-18, -27), QPointF(-34, -39), QPointF(-56, -46),
-                                       QPointF(-48, -35), QPointF(-60, -33), QPointF(-48, -25), QPointF(-57, -21),
-                                       QPointF(-44, -15), QPointF(-50, -9),  QPointF(-35, -6),  QPointF(-21, -1),
+    const std::array<QPointF, 13> pts {QPointF(-7, -12),  QPointF(-18, -27), QPointF(-34, -39),
+                                       QPointF(-56, -46), QPointF(-48, -35), QPointF(-60, -33),
+                                       QPointF(-48, -25), QPointF(-57, -21), QPointF(-44, -15),
+                                       QPointF(-50, -9),  QPointF(-35, -6),  QPointF(-21, -1),
                                        QPointF(-9, 5)};
     QPolygonF poly;
     for (const QPointF &pt : pts)
@@ -1206,18 +1238,20 @@ QPainterPath kestrelBody(QPointF c, double s)
     };
     QPainterPath head;
     head.addEllipse(c + QPointF(0, -23) * s, 7.0 * s, 7.5 * s);
-    const QPainterPath body = poly({QPointF(0, -18), QPointF(9, -10), QPointF(11, 2), QPointF(7, 16), QPointF(0, 20),
-                                    QPointF(-7, 16), QPointF(-11, 2), QPointF(-9, -10)});
-    const QPainterPath tail = poly({QPointF(-6, 13), QPointF(6, 13), QPointF(12, 34), QPointF(6, 31), QPointF(0, 37),
-                                    QPointF(-6, 31), QPointF(-12, 34)});
+    const QPainterPath body
+            = poly({QPointF(0, -18), QPointF(9, -10), QPointF(11, 2), QPointF(7, 16),
+                    QPointF(0, 20), QPointF(-7, 16), QPointF(-11, 2), QPointF(-9, -10)});
+    const QPainterPath tail
+            = poly({QPointF(-6, 13), QPointF(6, 13), QPointF(12, 34), QPointF(6, 31),
+                    QPointF(0, 37), QPointF(-6, 31), QPointF(-12, 34)});
     return head.united(body).united(tail);
 }
 
 QPainterPath kestrelBeak(QPointF c, double s)
 {
     QPolygonF beak;
-    for (const QPointF &pt : {QPointF(-5, -26), QPointF(-13, -23), QPointF(-11, -18), QPointF(-9, -20.5),
-                              QPointF(-4, -19)})
+    for (const QPointF &pt : {QPointF(-5, -26), QPointF(-13, -23), QPointF(-11, -18),
+                              QPointF(-9, -20.5), QPointF(-4, -19)})
         beak << c + pt * s;
     return polygonPath(beak);
 }
@@ -1280,8 +1314,8 @@ Outline setupOutline()
     // The header plate, full width from y = 34 down; below y = 98 the window is a
     // plain rectangle for the key list.
     QPolygonF plate;
-    plate << QPointF(0, 250) << QPointF(0, 46) << QPointF(12, 34) << QPointF(296, 34) << QPointF(316, 8)
-          << QPointF(530, 8) << QPointF(550, 28) << QPointF(550, 250);
+    plate << QPointF(0, 250) << QPointF(0, 46) << QPointF(12, 34) << QPointF(296, 34)
+          << QPointF(316, 8) << QPointF(530, 8) << QPointF(550, 28) << QPointF(550, 250);
     outline.add(plate);
     // The emblem rises above the plate: hexagon plus the kestrel's wing tips.
     const QPointF logo(66, 50);
@@ -1302,13 +1336,14 @@ QImage makeSetupArt(const Outline &outline)
 
     // Title tab: a dark inset panel.
     QPolygonF tab;
-    tab << QPointF(314, 40) << QPointF(326, 14) << QPointF(526, 14) << QPointF(540, 28) << QPointF(540, 84)
-        << QPointF(530, 92) << QPointF(304, 92) << QPointF(304, 52);
+    tab << QPointF(314, 40) << QPointF(326, 14) << QPointF(526, 14) << QPointF(540, 28)
+        << QPointF(540, 84) << QPointF(530, 92) << QPointF(304, 92) << QPointF(304, 52);
     const QPainterPath tabPath = polygonPath(tab);
     {
         QImage space(img.size(), QImage::Format_RGB32);
         fillVertical(space, space.rect(), rgb(8, 10, 26), rgb(2, 2, 8));
-        addNebula(space, QRect(300, 0, 250, 98), rgb(130, 40, 160), rgb(30, 110, 170), 0.03, 7u, 0.6);
+        addNebula(space, QRect(300, 0, 250, 98), rgb(130, 40, 160), rgb(30, 110, 170), 0.03, 7u,
+                  0.6);
         drawStars(space, QRect(300, 10, 250, 86), 160, 12u, 0.9);
         PlanetLook world;
         world.deep = rgb(40, 14, 10);
@@ -1338,7 +1373,8 @@ QImage makeSetupArt(const Outline &outline)
     drawChrome(p, title.subtracted(cut), 1.2, QColor(255, 150, 70, 150), 1.5);
     {
         const QFont sub = artFont(11, QFont::Bold, 1.6);
-        const QPainterPath subPath = centredText(QStringLiteral("THE SEL'VAR THREAT"), sub, QRectF(330, 64, 200, 14));
+        const QPainterPath subPath
+                = centredText(QStringLiteral("THE SEL'VAR THREAT"), sub, QRectF(330, 64, 200, 14));
         drawGlow(p, subPath, QColor(255, 90, 20, 160), 1.5, 2, 0.9);
         p.fillPath(subPath.translated(1, 1), QColor(0, 0, 0, 200));
         QLinearGradient g(QPointF(0, 66), QPointF(0, 76));
@@ -1386,7 +1422,8 @@ QImage makeSetupArt(const Outline &outline)
 
     {
         const QFont maker = artFont(22, QFont::Black, 2.5);
-        const QPainterPath name = fitPath(textPath(QStringLiteral("KESTREL FORGE"), maker), QRectF(138, 50, 150, 16));
+        const QPainterPath name = fitPath(textPath(QStringLiteral("KESTREL FORGE"), maker),
+                                          QRectF(138, 50, 150, 16));
         p.fillPath(name.translated(1.2, 1.6), QColor(0, 0, 0, 190));
         QLinearGradient g(QPointF(0, 50), QPointF(0, 66));
         g.setColorAt(0, QColor(246, 248, 252));
@@ -1428,8 +1465,8 @@ QImage makePointer()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPolygonF arrow;
-    arrow << QPointF(0, 0) << QPointF(0, 25) << QPointF(6.5, 19.5) << QPointF(11, 29.5) << QPointF(16.5, 27)
-          << QPointF(12, 17.5) << QPointF(20, 17.5);
+    arrow << QPointF(0, 0) << QPointF(0, 25) << QPointF(6.5, 19.5) << QPointF(11, 29.5)
+          << QPointF(16.5, 27) << QPointF(12, 17.5) << QPointF(20, 17.5);
     const QPainterPath outline = polygonPath(arrow);
     // Each layer is the previous one shrunk, so the dark rim stays inside the image
     // right up to the tip.
@@ -1501,8 +1538,8 @@ QImage makeIcon256()
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPolygonF v;
-    v << QPointF(52, 66) << QPointF(100, 66) << QPointF(128, 150) << QPointF(156, 66) << QPointF(204, 66)
-      << QPointF(144, 206) << QPointF(112, 206);
+    v << QPointF(52, 66) << QPointF(100, 66) << QPointF(128, 150) << QPointF(156, 66)
+      << QPointF(204, 66) << QPointF(144, 206) << QPointF(112, 206);
     const QPainterPath vPath = polygonPath(v);
     drawGlow(p, vPath, QColor(255, 100, 20, 230), 10.0, 8, 1.0);
     QPainterPath cut;
@@ -1617,13 +1654,15 @@ QImage makeSplash1()
 
     {
         const QFont presents = artFont(14, QFont::Bold, 6.0);
-        const QPainterPath path = centredText(QStringLiteral("KESTREL FORGE PRESENTS"), presents, QRectF(0, 40, 640, 20));
+        const QPainterPath path = centredText(QStringLiteral("KESTREL FORGE PRESENTS"), presents,
+                                              QRectF(0, 40, 640, 20));
         drawGlow(p, path, QColor(120, 170, 255, 160), 2.0, 3, 0.8);
         p.fillPath(path, QColor(214, 224, 240));
         const QRectF b = path.boundingRect();
         p.setPen(QPen(QColor(150, 180, 230, 160), 1.0));
         p.drawLine(QPointF(b.left() - 60, b.center().y()), QPointF(b.left() - 14, b.center().y()));
-        p.drawLine(QPointF(b.right() + 14, b.center().y()), QPointF(b.right() + 60, b.center().y()));
+        p.drawLine(QPointF(b.right() + 14, b.center().y()),
+                   QPointF(b.right() + 60, b.center().y()));
     }
 
     QPainterPath title = textPath(QStringLiteral("VANTORIX"), artFont(120, QFont::Black, 4.0));
@@ -1637,7 +1676,8 @@ QImage makeSplash1()
 
     {
         const QFont sub = artFont(26, QFont::Bold, 5.0);
-        const QPainterPath path = centredText(QStringLiteral("THE SEL'VAR THREAT"), sub, QRectF(0, 236, 640, 34));
+        const QPainterPath path
+                = centredText(QStringLiteral("THE SEL'VAR THREAT"), sub, QRectF(0, 236, 640, 34));
         drawGlow(p, path, QColor(255, 80, 10, 200), 3.0, 4, 0.9);
         p.fillPath(path.translated(2, 2), QColor(0, 0, 0, 200));
         QLinearGradient g(path.boundingRect().topLeft(), path.boundingRect().bottomLeft());
@@ -1682,16 +1722,19 @@ void drawBlazeCannon(QPainter &p, const QTransform &at)
     };
 
     // Stock.
-    part(QPolygonF({QPointF(360, 36), QPointF(424, 44), QPointF(440, 104), QPointF(404, 108), QPointF(372, 84)}), 26);
+    part(QPolygonF({QPointF(360, 36), QPointF(424, 44), QPointF(440, 104), QPointF(404, 108),
+                    QPointF(372, 84)}),
+         26);
     // Barrel and muzzle brake.
     part(QPolygonF({QPointF(8, 44), QPointF(180, 44), QPointF(180, 66), QPointF(8, 66)}), 30);
-    part(QPolygonF({QPointF(0, 36), QPointF(30, 36), QPointF(34, 40), QPointF(34, 70), QPointF(30, 74),
-                    QPointF(0, 74)}),
+    part(QPolygonF({QPointF(0, 36), QPointF(30, 36), QPointF(34, 40), QPointF(34, 70),
+                    QPointF(30, 74), QPointF(0, 74)}),
          34);
     // Coil housing with glowing rings.
-    const QPainterPath coil = part(QPolygonF({QPointF(52, 32), QPointF(176, 32), QPointF(186, 40), QPointF(186, 70),
-                                              QPointF(176, 78), QPointF(52, 78), QPointF(44, 70), QPointF(44, 40)}),
-                                   22);
+    const QPainterPath coil
+            = part(QPolygonF({QPointF(52, 32), QPointF(176, 32), QPointF(186, 40), QPointF(186, 70),
+                              QPointF(176, 78), QPointF(52, 78), QPointF(44, 70), QPointF(44, 40)}),
+                   22);
     QPainterPath rings;
     for (int i = 0; i < 6; ++i)
         rings.addRect(QRectF(60 + i * 19, 34, 8, 42));
@@ -1708,19 +1751,23 @@ void drawBlazeCannon(QPainter &p, const QTransform &at)
         p.drawRect(ring);
     }
     // Top shroud and body.
-    part(QPolygonF({QPointF(150, 24), QPointF(318, 18), QPointF(340, 30), QPointF(346, 62), QPointF(150, 62)}), 40);
-    part(QPolygonF({QPointF(178, 48), QPointF(336, 44), QPointF(376, 50), QPointF(380, 92), QPointF(312, 100),
-                    QPointF(246, 100), QPointF(210, 86), QPointF(178, 84)}),
+    part(QPolygonF({QPointF(150, 24), QPointF(318, 18), QPointF(340, 30), QPointF(346, 62),
+                    QPointF(150, 62)}),
+         40);
+    part(QPolygonF({QPointF(178, 48), QPointF(336, 44), QPointF(376, 50), QPointF(380, 92),
+                    QPointF(312, 100), QPointF(246, 100), QPointF(210, 86), QPointF(178, 84)}),
          34);
     // Scope.
-    part(QPolygonF({QPointF(206, 4), QPointF(296, 4), QPointF(304, 10), QPointF(304, 20), QPointF(206, 20),
-                    QPointF(200, 14)}),
+    part(QPolygonF({QPointF(206, 4), QPointF(296, 4), QPointF(304, 10), QPointF(304, 20),
+                    QPointF(206, 20), QPointF(200, 14)}),
          28);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(80, 255, 150));
     p.drawEllipse(QPointF(200, 12), 3, 5);
     // Grip and trigger guard.
-    part(QPolygonF({QPointF(266, 96), QPointF(302, 96), QPointF(296, 154), QPointF(262, 154), QPointF(256, 142)}), 20);
+    part(QPolygonF({QPointF(266, 96), QPointF(302, 96), QPointF(296, 154), QPointF(262, 154),
+                    QPointF(256, 142)}),
+         20);
     QPainterPath guard;
     guard.moveTo(236, 98);
     guard.cubicTo(236, 128, 262, 130, 264, 128);
@@ -1731,7 +1778,8 @@ void drawBlazeCannon(QPainter &p, const QTransform &at)
     QLinearGradient cell(QPointF(0, 98), QPointF(0, 126));
     cell.setColorAt(0, QColor(190, 255, 210));
     cell.setColorAt(1, QColor(20, 160, 70));
-    p.fillPath(polygonPath(QPolygonF({QPointF(214, 100), QPointF(232, 101), QPointF(229, 124), QPointF(212, 122)})),
+    p.fillPath(polygonPath(QPolygonF({QPointF(214, 100), QPointF(232, 101), QPointF(229, 124),
+                                      QPointF(212, 122)})),
                cell);
     // Amber warning band and maker's stencil on the body.
     drawHazard(p, QRectF(384, 58, 40, 7), 4.0);
@@ -1768,7 +1816,8 @@ void drawBlazeCannon(QPainter &p, const QTransform &at)
             arcs.moveTo(pt);
             for (int k = 1; k <= 4; ++k) {
                 const double rr = len * k / 4.0;
-                pt = QPointF(-8 + std::cos(a) * rr + rng.range(-3, 3), 55 + std::sin(a) * rr + rng.range(-3, 3));
+                pt = QPointF(-8 + std::cos(a) * rr + rng.range(-3, 3),
+                             55 + std::sin(a) * rr + rng.range(-3, 3));
                 arcs.lineTo(pt);
             }
         }
@@ -1787,8 +1836,10 @@ void drawHudCorners(QPainter &p, const QRectF &r, const QColor &colour, double l
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::SquareCap));
-    const std::array<QPointF, 4> corners {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-    const std::array<QPointF, 4> dirs {QPointF(1, 1), QPointF(-1, 1), QPointF(-1, -1), QPointF(1, -1)};
+    const std::array<QPointF, 4> corners {r.topLeft(), r.topRight(), r.bottomRight(),
+                                          r.bottomLeft()};
+    const std::array<QPointF, 4> dirs {QPointF(1, 1), QPointF(-1, 1), QPointF(-1, -1),
+                                       QPointF(1, -1)};
     for (size_t i = 0; i < 4; ++i) {
         p.drawLine(corners[i], corners[i] + QPointF(dirs[i].x() * len, 0));
         p.drawLine(corners[i], corners[i] + QPointF(0, dirs[i].y() * len));
@@ -1814,8 +1865,10 @@ QImage makeSplash2()
     // Headline.
     {
         const QFont head = artFont(34, QFont::Black, 1.5);
-        const QPainterPath l1 = centredText(QStringLiteral("ELEVEN WEAPONS."), head, QRectF(0, 22, 640, 40));
-        const QPainterPath l2 = centredText(QStringLiteral("FOUR GADGETS. ONE WAR."), head, QRectF(0, 62, 640, 40));
+        const QPainterPath l1
+                = centredText(QStringLiteral("ELEVEN WEAPONS."), head, QRectF(0, 22, 640, 40));
+        const QPainterPath l2 = centredText(QStringLiteral("FOUR GADGETS. ONE WAR."), head,
+                                            QRectF(0, 62, 640, 40));
         QPainterPath both = l1;
         both.addPath(l2);
         both = fitPath(both, QRectF(48, 24, 544, 76), -0.1);
@@ -1860,7 +1913,8 @@ QImage makeSplash2()
         p.drawEllipse(c, r + 3, r + 3);
         p.setFont(artFont(10, QFont::Bold, 2.0));
         p.setPen(QColor(140, 255, 190));
-        p.drawText(QRectF(c.x() - 70, c.y() + r + 8, 140, 14), Qt::AlignCenter, QStringLiteral("SPIDER MASK"));
+        p.drawText(QRectF(c.x() - 70, c.y() + r + 8, 140, 14), Qt::AlignCenter,
+                   QStringLiteral("SPIDER MASK"));
     }
 
     // Feature list in a bracketed frame.
@@ -1915,7 +1969,8 @@ QImage makeSplash2()
         // Ammo and health readouts.
         const QFont digits = artFont(26, QFont::Black, 1.0);
         const QFont small = artFont(9, QFont::Bold, 2.0);
-        auto readout = [&](const QRectF &r, const QString &label, const QString &value, const QColor &colour) {
+        auto readout = [&](const QRectF &r, const QString &label, const QString &value,
+                           const QColor &colour) {
             p.fillRect(r, QColor(0, 20, 10, 190));
             drawHudCorners(p, r, colour, 8);
             p.setFont(small);
@@ -1926,8 +1981,10 @@ QImage makeSplash2()
             drawGlow(p, d, colour, 1.0, 3, 0.8);
             p.fillPath(d, colour.lighter(130));
         };
-        readout(QRectF(28, 404, 110, 56), QStringLiteral("HEALTH"), QStringLiteral("100"), QColor(90, 255, 150));
-        readout(QRectF(148, 404, 110, 56), QStringLiteral("ARMOR"), QStringLiteral("075"), QColor(90, 200, 255));
+        readout(QRectF(28, 404, 110, 56), QStringLiteral("HEALTH"), QStringLiteral("100"),
+                QColor(90, 255, 150));
+        readout(QRectF(148, 404, 110, 56), QStringLiteral("ARMOR"), QStringLiteral("075"),
+                QColor(90, 200, 255));
     }
     {
         const QFont brand = artFont(13, QFont::Black, 3.0);
@@ -1936,7 +1993,8 @@ QImage makeSplash2()
         drawChrome(p, b, 0.8, QColor(255, 150, 70, 140), 1.0);
         p.setFont(artFont(8, QFont::Bold, 1.5));
         p.setPen(QColor(255, 150, 70));
-        p.drawText(QRectF(470, 448, 160, 12), Qt::AlignCenter, QStringLiteral("THE SEL'VAR THREAT"));
+        p.drawText(QRectF(470, 448, 160, 12), Qt::AlignCenter,
+                   QStringLiteral("THE SEL'VAR THREAT"));
     }
     p.end();
 
@@ -2010,9 +2068,10 @@ QImage makeSplash3()
             return;
         const double a = std::atan2(dy, dx);
         const double streak = fbm(std::cos(a) * 3.0 + 9.0, std::sin(a) * 3.0 + d * 0.8, 808u, 5);
-        const double rays = std::pow(fbm(std::cos(a) * 16.0 + 3.0, std::sin(a) * 16.0 + d * 0.25, 818u, 3), 3.0);
+        const double rays = std::pow(
+                fbm(std::cos(a) * 16.0 + 3.0, std::sin(a) * 16.0 + d * 0.25, 818u, 3), 3.0);
         const double corona = std::exp(-(d - 1.0) * 3.2) * (0.45 + 0.9 * streak)
-            + std::exp(-(d - 1.0) * 1.4) * rays * 2.2 + std::exp(-(d - 1.0) * 22.0);
+                + std::exp(-(d - 1.0) * 1.4) * rays * 2.2 + std::exp(-(d - 1.0) * 22.0);
         const Col c = mix(rgb(255, 60, 20), rgb(255, 210, 160), smoothstep(1.15, 1.0, d));
         px = toQRgb(fromQRgb(px) + c * (corona * 0.95));
     });
@@ -2034,7 +2093,8 @@ QImage makeSplash3()
     {
         std::vector<double> ridge(640);
         for (int x = 0; x < 640; ++x)
-            ridge[size_t(x)] = 392 - 70 * fbm(x * 0.012, 3.5, 1010u, 6) + 18 * std::abs(std::sin(x * 0.013));
+            ridge[size_t(x)]
+                    = 392 - 70 * fbm(x * 0.012, 3.5, 1010u, 6) + 18 * std::abs(std::sin(x * 0.013));
         forEachPixel(img, QRect(0, 250, 640, 230), [&](int x, int y, QRgb &px) {
             const double top = ridge[size_t(x)];
             if (y + 0.5 < top - 1.5)
@@ -2064,13 +2124,14 @@ QImage makeSplash3()
         t = fitPath(t, QRectF(244, 18, 152, 26), -0.14);
         drawGlow(p, t, QColor(255, 110, 30, 180), 2.0, 3, 0.7);
         drawChrome(p, t, 1.0, QColor(255, 150, 70, 150), 1.5);
-        const QPainterPath sub = centredText(QStringLiteral("THE SEL'VAR THREAT"), artFont(10, QFont::Bold, 3.0),
-                                             QRectF(0, 48, 640, 12));
+        const QPainterPath sub = centredText(QStringLiteral("THE SEL'VAR THREAT"),
+                                             artFont(10, QFont::Bold, 3.0), QRectF(0, 48, 640, 12));
         p.fillPath(sub, QColor(255, 170, 120));
     }
     {
         const QFont prep = artFont(20, QFont::Bold, 5.0);
-        const QPainterPath path = centredText(QStringLiteral("PREPARE FOR THE SEL'VAR"), prep, QRectF(0, 300, 640, 28));
+        const QPainterPath path = centredText(QStringLiteral("PREPARE FOR THE SEL'VAR"), prep,
+                                              QRectF(0, 300, 640, 28));
         drawGlow(p, path, QColor(255, 40, 10, 200), 2.0, 4, 0.9);
         p.fillPath(path.translated(2, 2), QColor(0, 0, 0, 220));
         p.fillPath(path, QColor(255, 206, 180));
@@ -2080,7 +2141,8 @@ QImage makeSplash3()
         soon = fitPath(soon, QRectF(70, 340, 500, 62), -0.12);
         drawGlow(p, soon, QColor(255, 50, 10, 230), 8.0, 9, 1.0);
         p.fillPath(soon.translated(3, 4), QColor(0, 0, 0, 200));
-        p.strokePath(soon, QPen(QColor(20, 0, 0), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.strokePath(soon,
+                     QPen(QColor(20, 0, 0), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         const QRectF b = soon.boundingRect();
         QLinearGradient g(b.topLeft(), b.bottomLeft());
         g.setColorAt(0.0, QColor(255, 240, 220));
@@ -2093,7 +2155,8 @@ QImage makeSplash3()
     {
         p.setFont(artFont(12, QFont::Bold, 3.0));
         p.setPen(QColor(255, 190, 160));
-        p.drawText(QRectF(0, 420, 640, 18), Qt::AlignCenter, QStringLiteral("A KESTREL FORGE PRODUCTION"));
+        p.drawText(QRectF(0, 420, 640, 18), Qt::AlignCenter,
+                   QStringLiteral("A KESTREL FORGE PRODUCTION"));
         p.setFont(artFont(10, QFont::Normal, 1.0));
         p.setPen(QColor(200, 130, 110));
         p.drawText(QRectF(0, 444, 640, 16), Qt::AlignCenter,
@@ -2168,14 +2231,16 @@ bool isBlack(const QImage &img, int x, int y)
     return (img.pixel(x, y) & 0xffffffu) == 0u;
 }
 
-void checkMasked(Checker &c, const QString &file, const QImage &img, QSize size, const Outline &outline,
-                 const std::vector<ControlArea> &controls, const SamplePoints &samples)
+void checkMasked(Checker &c, const QString &file, const QImage &img, QSize size,
+                 const Outline &outline, const std::vector<ControlArea> &controls,
+                 const SamplePoints &samples)
 {
     int depth = 0;
     int type = 0;
     c.expect(pngHeader(file, &depth, &type) && depth == 8 && type == 3,
              QStringLiteral("%1 is not stored as an 8-bit paletted PNG").arg(file));
-    c.expect(img.format() == QImage::Format_Indexed8, QStringLiteral("%1 does not load as Indexed8").arg(file));
+    c.expect(img.format() == QImage::Format_Indexed8,
+             QStringLiteral("%1 does not load as Indexed8").arg(file));
     c.expect(img.colorCount() <= 256, QStringLiteral("%1 has more than 256 colours").arg(file));
     if (img.size() != size) {
         c.fail(QStringLiteral("%1 is %2x%3").arg(file).arg(img.width()).arg(img.height()));
@@ -2192,19 +2257,28 @@ void checkMasked(Checker &c, const QString &file, const QImage &img, QSize size,
                 ++wrongOutside;
         }
     }
-    c.expect(yellowInside == 0, QStringLiteral("%1: %2 yellow pixels inside the outline").arg(file).arg(yellowInside));
+    c.expect(yellowInside == 0,
+             QStringLiteral("%1: %2 yellow pixels inside the outline").arg(file).arg(yellowInside));
     c.expect(wrongOutside == 0,
-             QStringLiteral("%1: %2 pixels outside the outline are not mask yellow").arg(file).arg(wrongOutside));
+             QStringLiteral("%1: %2 pixels outside the outline are not mask yellow")
+                     .arg(file)
+                     .arg(wrongOutside));
     for (const ControlArea &area : controls) {
         for (int y = area.rect.top(); y <= area.rect.bottom(); ++y) {
             for (int x = area.rect.left(); x <= area.rect.right(); ++x) {
                 if (isYellow(img, x, y)) {
-                    c.fail(QStringLiteral("%1: %2 area is cut out at (%3,%4)").arg(file, area.name).arg(x).arg(y));
+                    c.fail(QStringLiteral("%1: %2 area is cut out at (%3,%4)")
+                                   .arg(file, area.name)
+                                   .arg(x)
+                                   .arg(y));
                     y = area.rect.bottom();
                     break;
                 }
                 if (area.black && !isBlack(img, x, y)) {
-                    c.fail(QStringLiteral("%1: %2 area is not plain black at (%3,%4)").arg(file, area.name).arg(x).arg(y));
+                    c.fail(QStringLiteral("%1: %2 area is not plain black at (%3,%4)")
+                                   .arg(file, area.name)
+                                   .arg(x)
+                                   .arg(y));
                     y = area.rect.bottom();
                     break;
                 }
@@ -2213,12 +2287,19 @@ void checkMasked(Checker &c, const QString &file, const QImage &img, QSize size,
     }
     for (const QPoint &pt : samples.cutOut)
         c.expect(isYellow(img, pt.x(), pt.y()),
-                 QStringLiteral("%1: sample (%2,%3) is not cut out").arg(file).arg(pt.x()).arg(pt.y()));
+                 QStringLiteral("%1: sample (%2,%3) is not cut out")
+                         .arg(file)
+                         .arg(pt.x())
+                         .arg(pt.y()));
     for (const QPoint &pt : samples.drag) {
-        const bool inControl = std::any_of(controls.begin(), controls.end(),
-                                           [&pt](const ControlArea &a) { return a.rect.contains(pt); });
+        const bool inControl
+                = std::any_of(controls.begin(), controls.end(),
+                              [&pt](const ControlArea &a) { return a.rect.contains(pt); });
         c.expect(!isYellow(img, pt.x(), pt.y()) && !inControl,
-                 QStringLiteral("%1: drag point (%2,%3) is not free art").arg(file).arg(pt.x()).arg(pt.y()));
+                 QStringLiteral("%1: drag point (%2,%3) is not free art")
+                         .arg(file)
+                         .arg(pt.x())
+                         .arg(pt.y()));
     }
 }
 
@@ -2243,28 +2324,35 @@ int checkFolder(const QString &root)
         // Corner cut-outs: 14 px triangles at the top; the bottom corners are as
         // deep as the control strip (which reaches x 404 and y 176) allows.
         const auto triangle14 = [](int dx, int dy) { return dx + dy < 14; };
-        c.expect(allYellow(mainImg, QRect(0, 0, 14, 14), triangle14), QStringLiteral("main.png: top-left corner"));
-        c.expect(allYellow(mainImg, QRect(392, 0, 14, 14), [](int dx, int dy) { return (13 - dx) + dy < 14; }),
+        c.expect(allYellow(mainImg, QRect(0, 0, 14, 14), triangle14),
+                 QStringLiteral("main.png: top-left corner"));
+        c.expect(allYellow(mainImg, QRect(392, 0, 14, 14),
+                           [](int dx, int dy) { return (13 - dx) + dy < 14; }),
                  QStringLiteral("main.png: top-right corner"));
-        c.expect(allYellow(mainImg, QRect(0, 126, 8, 54), [](int, int) { return true; })
-                     && allYellow(mainImg, QRect(0, 177, 406, 3), [](int, int) { return true; })
-                     && allYellow(mainImg, QRect(405, 0, 1, 180), [](int, int) { return true; }),
-                 QStringLiteral("main.png: bottom corners"));
-        c.expect(allYellow(mainImg, QRect(66, 0, 20, 30), [](int, int) { return true; })
-                     && allYellow(mainImg, QRect(320, 0, 20, 30), [](int, int) { return true; }),
-                 QStringLiteral("main.png: notches beside the crest"));
+        c.expect(
+                allYellow(mainImg, QRect(0, 126, 8, 54), [](int, int) { return true; })
+                        && allYellow(mainImg, QRect(0, 177, 406, 3), [](int, int) { return true; })
+                        && allYellow(mainImg, QRect(405, 0, 1, 180), [](int, int) { return true; }),
+                QStringLiteral("main.png: bottom corners"));
+        c.expect(
+                allYellow(mainImg, QRect(66, 0, 20, 30), [](int, int) { return true; })
+                        && allYellow(mainImg, QRect(320, 0, 20, 30), [](int, int) { return true; }),
+                QStringLiteral("main.png: notches beside the crest"));
     }
 
     const QString setupFile = dir.filePath(QStringLiteral("launcher/setup.png"));
     const QImage setupImg(setupFile);
-    checkMasked(c, setupFile, setupImg, QSize(550, 250), setupOutline(), setupControls(), kSetupSamples);
+    checkMasked(c, setupFile, setupImg, QSize(550, 250), setupOutline(), setupControls(),
+                kSetupSamples);
     if (setupImg.size() == QSize(550, 250)) {
         for (int y = kSetupLabels.top(); y <= kSetupLabels.bottom(); ++y) {
             for (int x = kSetupLabels.left(); x <= kSetupLabels.right(); ++x) {
                 if (kSetupOk.contains(x, y) || kSetupCancel.contains(x, y))
                     continue;
                 if (!isBlack(setupImg, x, y)) {
-                    c.fail(QStringLiteral("setup.png: key list area not black at (%1,%2)").arg(x).arg(y));
+                    c.fail(QStringLiteral("setup.png: key list area not black at (%1,%2)")
+                                   .arg(x)
+                                   .arg(y));
                     y = kSetupLabels.bottom();
                     break;
                 }
@@ -2277,7 +2365,8 @@ int checkFolder(const QString &root)
     c.expect(pointer.size() == QSize(32, 32) && pointer.hasAlphaChannel(),
              QStringLiteral("pointer.png is not a 32x32 image with alpha"));
     if (!pointer.isNull()) {
-        c.expect(qAlpha(pointer.pixel(kPointerHotspot)) == 255, QStringLiteral("pointer.png: hotspot pixel is not solid"));
+        c.expect(qAlpha(pointer.pixel(kPointerHotspot)) == 255,
+                 QStringLiteral("pointer.png: hotspot pixel is not solid"));
         c.expect(qAlpha(pointer.pixel(31, 0)) == 0 && qAlpha(pointer.pixel(0, 31)) == 0,
                  QStringLiteral("pointer.png: background is not transparent"));
     }
@@ -2289,7 +2378,8 @@ int checkFolder(const QString &root)
                  QStringLiteral("%1 is not a %2x%2 image with alpha").arg(file).arg(size));
         if (!icon.isNull())
             c.expect(qAlpha(icon.pixel(0, 0)) == 0 && qAlpha(icon.pixel(size / 2, size / 2)) == 255,
-                     QStringLiteral("%1: expected a transparent corner and a solid centre").arg(file));
+                     QStringLiteral("%1: expected a transparent corner and a solid centre")
+                             .arg(file));
     }
 
     for (int i = 1; i <= 3; ++i) {
@@ -2365,8 +2455,10 @@ int main(int argc, char **argv)
 
     const QFontInfo fontInfo(artFont(12));
     if (fontInfo.family() != kSans)
-        std::fprintf(stderr, "makeassets: warning: font \"%s\" not found, using \"%s\"; the art will differ\n",
-                     qPrintable(kSans), qPrintable(fontInfo.family()));
+        std::fprintf(
+                stderr,
+                "makeassets: warning: font \"%s\" not found, using \"%s\"; the art will differ\n",
+                qPrintable(kSans), qPrintable(fontInfo.family()));
 
     const Outline mainShape = mainOutline();
     const Outline setupShape = setupOutline();
@@ -2376,15 +2468,16 @@ int main(int argc, char **argv)
         std::function<QImage()> make;
     };
     const std::vector<Job> jobs {
-        {QStringLiteral("launcher/main.png"), [&] { return quantiseMasked(makeMainArt(mainShape), mainShape.bits()); }},
-        {QStringLiteral("launcher/setup.png"),
-         [&] { return quantiseMasked(makeSetupArt(setupShape), setupShape.bits()); }},
-        {QStringLiteral("launcher/pointer.png"), makePointer},
-        {QStringLiteral("icon32.png"), makeIcon32},
-        {QStringLiteral("icon256.png"), makeIcon256},
-        {QStringLiteral("splash/splash1.png"), makeSplash1},
-        {QStringLiteral("splash/splash2.png"), makeSplash2},
-        {QStringLiteral("splash/splash3.png"), makeSplash3},
+            {QStringLiteral("launcher/main.png"),
+             [&] { return quantiseMasked(makeMainArt(mainShape), mainShape.bits()); }},
+            {QStringLiteral("launcher/setup.png"),
+             [&] { return quantiseMasked(makeSetupArt(setupShape), setupShape.bits()); }},
+            {QStringLiteral("launcher/pointer.png"), makePointer},
+            {QStringLiteral("icon32.png"), makeIcon32},
+            {QStringLiteral("icon256.png"), makeIcon256},
+            {QStringLiteral("splash/splash1.png"), makeSplash1},
+            {QStringLiteral("splash/splash2.png"), makeSplash2},
+            {QStringLiteral("splash/splash3.png"), makeSplash3},
     };
     for (const Job &job : jobs) {
         QString error;
@@ -2403,7 +2496,8 @@ int main(int argc, char **argv)
     }
     printPoints("launcher/main.png ", kMainSamples);
     printPoints("launcher/setup.png", kSetupSamples);
-    std::printf("launcher/pointer.png hotspot: (%d,%d)\n", kPointerHotspot.x(), kPointerHotspot.y());
+    std::printf("launcher/pointer.png hotspot: (%d,%d)\n", kPointerHotspot.x(),
+                kPointerHotspot.y());
     if (failures) {
         std::fprintf(stderr, "makeassets: %d check(s) failed\n", failures);
         return 1;

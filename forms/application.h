@@ -33,8 +33,7 @@ public:
 
     // Creates a form of type T, stores it in *ref and keeps it until the application ends.
     // The first form created becomes the main form.
-    template<typename T>
-    T *createForm(T *&ref)
+    template<typename T> T *createForm(T *&ref)
     {
         auto *form = new T;
         adopt(form);

@@ -17,7 +17,7 @@ void trackPress(QMouseEvent *event, bool &pressed)
 bool trackRelease(QWidget *control, QMouseEvent *event, bool &pressed)
 {
     const bool click = pressed && event->button() == Qt::LeftButton
-                       && control->rect().contains(event->position().toPoint());
+            && control->rect().contains(event->position().toPoint());
     pressed = false;
     event->accept();
     return click;
@@ -27,8 +27,7 @@ bool trackRelease(QWidget *control, QMouseEvent *event, bool &pressed)
 
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
@@ -43,8 +42,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 
 ClickRegion::ClickRegion(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void ClickRegion::mousePressEvent(QMouseEvent *event)
 {

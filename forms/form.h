@@ -36,7 +36,7 @@ public:
 
 protected:
     // Hooks for derived windows.
-    virtual void FormShow() {}
+    virtual void FormShow() { }
     virtual void FormKeyDown(int key) { Q_UNUSED(key); }
     virtual void FormKeyPress(char key) { Q_UNUSED(key); }
 

@@ -57,8 +57,7 @@ bool FormShaper::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #else
 #include <QDesktopServices>
 #include <QUrl>
@@ -27,7 +27,7 @@ bool shellOpen(const QFileInfo &file, const QString &fileName)
     // No owner, the file type's default verb, no parameters, no working directory.
     const QByteArray name = QDir::toNativeSeparators(fileName).toLocal8Bit();
     const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteA(nullptr, nullptr, name.constData(), nullptr, nullptr, SW_SHOWNORMAL));
+            ShellExecuteA(nullptr, nullptr, name.constData(), nullptr, nullptr, SW_SHOWNORMAL));
     return result > 32;
 #else
     Q_UNUSED(fileName);

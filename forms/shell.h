@@ -10,7 +10,8 @@ namespace forms::Shell {
 // directory. Returns false when the file is not there or the shell refuses to open it.
 bool open(const QString &fileName);
 
-// Tests replace the shell's own open (called only for a file that is there) with a recorder; an empty opener restores the real one.
+// Tests replace the shell's own open (called only for a file that is there) with a recorder; an
+// empty opener restores the real one.
 using Opener = std::function<bool(const QString &fileName)>;
 void setOpener(Opener opener);
 

@@ -14,7 +14,7 @@ TGetKeyForm::TGetKeyForm(QWidget *parent)
 bool TGetKeyForm::isAcceptedKey(int key)
 {
     return (key >= forms::vk::Key0 && key <= forms::vk::Key9)
-           || (key >= forms::vk::KeyA && key <= forms::vk::KeyZ);
+            || (key >= forms::vk::KeyA && key <= forms::vk::KeyZ);
 }
 
 void TGetKeyForm::FormKeyDown(int key)

@@ -26,10 +26,11 @@ TSetupSubForm::TSetupSubForm(QWidget *parent)
 {
     setupUi(this);
     designLoaded();
-    SetupSubShaper = new forms::FormShaper(this, SetupBackground, SetupBackground->pixmap().toImage());
+    SetupSubShaper
+            = new forms::FormShaper(this, SetupBackground, SetupBackground->pixmap().toImage());
 
-    m_cells = { Weap1, Weap2, Weap3, Weap4, Weap5, Weap6, Weap7, Weap8, Weap9, Weap10,
-                WeapG, Item1, Item2, Item3, Item4 };
+    m_cells = {Weap1, Weap2,  Weap3, Weap4, Weap5, Weap6, Weap7, Weap8,
+               Weap9, Weap10, WeapG, Item1, Item2, Item3, Item4};
 
     bind(Weap1, &forms::ClickLabel::clicked, &TSetupSubForm::Weap1Click);
     bind(Weap2, &forms::ClickLabel::clicked, &TSetupSubForm::Weap2Click);
@@ -145,18 +146,63 @@ void TSetupSubForm::CancelClick()
     setModalResult(forms::mrCancel);
 }
 
-void TSetupSubForm::Weap1Click() { rebind(1); }
-void TSetupSubForm::Weap2Click() { rebind(2); }
-void TSetupSubForm::Weap3Click() { rebind(3); }
-void TSetupSubForm::Weap4Click() { rebind(4); }
-void TSetupSubForm::Weap5Click() { rebind(5); }
-void TSetupSubForm::Weap6Click() { rebind(6); }
-void TSetupSubForm::Weap7Click() { rebind(7); }
-void TSetupSubForm::Weap8Click() { rebind(8); }
-void TSetupSubForm::Weap9Click() { rebind(9); }
-void TSetupSubForm::Weap10Click() { rebind(10); }
-void TSetupSubForm::WeapGClick() { rebind(11); }
-void TSetupSubForm::Item1Click() { rebind(12); }
-void TSetupSubForm::Item2Click() { rebind(13); }
-void TSetupSubForm::Item3Click() { rebind(14); }
-void TSetupSubForm::Item4Click() { rebind(15); }
+void TSetupSubForm::Weap1Click()
+{
+    rebind(1);
+}
+void TSetupSubForm::Weap2Click()
+{
+    rebind(2);
+}
+void TSetupSubForm::Weap3Click()
+{
+    rebind(3);
+}
+void TSetupSubForm::Weap4Click()
+{
+    rebind(4);
+}
+void TSetupSubForm::Weap5Click()
+{
+    rebind(5);
+}
+void TSetupSubForm::Weap6Click()
+{
+    rebind(6);
+}
+void TSetupSubForm::Weap7Click()
+{
+    rebind(7);
+}
+void TSetupSubForm::Weap8Click()
+{
+    rebind(8);
+}
+void TSetupSubForm::Weap9Click()
+{
+    rebind(9);
+}
+void TSetupSubForm::Weap10Click()
+{
+    rebind(10);
+}
+void TSetupSubForm::WeapGClick()
+{
+    rebind(11);
+}
+void TSetupSubForm::Item1Click()
+{
+    rebind(12);
+}
+void TSetupSubForm::Item2Click()
+{
+    rebind(13);
+}
+void TSetupSubForm::Item3Click()
+{
+    rebind(14);
+}
+void TSetupSubForm::Item4Click()
+{
+    rebind(15);
+}

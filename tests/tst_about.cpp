@@ -24,48 +24,48 @@ namespace {
 // The credits file line by line. A line ending in " - " is a role: the file has a
 // person's name after it.
 const QStringList creditsOutline = {
-    QStringLiteral("-= Vantorix : The Sel'Var Threat =-"),
-    QString(),
-    QStringLiteral("Project Director - "),
-    QStringLiteral("Assistant Director - "),
-    QStringLiteral("Assistant Director - "),
-    QString(),
-    QString(),
-    QStringLiteral("Programming :"),
-    QStringLiteral("Lead Programmer - "),
-    QStringLiteral("Programmer - "),
-    QString(),
-    QStringLiteral("Level Design :"),
-    QStringLiteral("Lead Mapper - "),
-    QStringLiteral("Mapper - "),
-    QStringLiteral("Mapper - "),
-    QString(),
-    QStringLiteral("Model Design :"),
-    QStringLiteral("Modeler, Animator - "),
-    QStringLiteral("Modeler - "),
-    QString(),
-    QStringLiteral("Artists :"),
-    QStringLiteral("Skins - "),
-    QStringLiteral("Skins - "),
-    QStringLiteral("Skins, Tiles - "),
-    QStringLiteral("Skins, Tiles - "),
-    QString(),
-    QStringLiteral("Audio :"),
-    QStringLiteral("Sound Track - "),
-    QStringLiteral("Sound Engineer - "),
-    QString(),
-    QString(),
-    QStringLiteral("-= Launcher =-"),
-    QString(),
-    QStringLiteral("Programming - "),
-    QStringLiteral("Concept - "),
-    QStringLiteral("Artwork - "),
-    QString(),
-    QString(),
-    QStringLiteral("-= Installer =-"),
-    QString(),
-    QStringLiteral("Programming - "),
-    QStringLiteral("Artwork - "),
+        QStringLiteral("-= Vantorix : The Sel'Var Threat =-"),
+        QString(),
+        QStringLiteral("Project Director - "),
+        QStringLiteral("Assistant Director - "),
+        QStringLiteral("Assistant Director - "),
+        QString(),
+        QString(),
+        QStringLiteral("Programming :"),
+        QStringLiteral("Lead Programmer - "),
+        QStringLiteral("Programmer - "),
+        QString(),
+        QStringLiteral("Level Design :"),
+        QStringLiteral("Lead Mapper - "),
+        QStringLiteral("Mapper - "),
+        QStringLiteral("Mapper - "),
+        QString(),
+        QStringLiteral("Model Design :"),
+        QStringLiteral("Modeler, Animator - "),
+        QStringLiteral("Modeler - "),
+        QString(),
+        QStringLiteral("Artists :"),
+        QStringLiteral("Skins - "),
+        QStringLiteral("Skins - "),
+        QStringLiteral("Skins, Tiles - "),
+        QStringLiteral("Skins, Tiles - "),
+        QString(),
+        QStringLiteral("Audio :"),
+        QStringLiteral("Sound Track - "),
+        QStringLiteral("Sound Engineer - "),
+        QString(),
+        QString(),
+        QStringLiteral("-= Launcher =-"),
+        QString(),
+        QStringLiteral("Programming - "),
+        QStringLiteral("Concept - "),
+        QStringLiteral("Artwork - "),
+        QString(),
+        QString(),
+        QStringLiteral("-= Installer =-"),
+        QString(),
+        QStringLiteral("Programming - "),
+        QStringLiteral("Artwork - "),
 };
 
 } // namespace
@@ -92,8 +92,7 @@ private slots:
     void otherInputDoesNothing();
 
 private:
-    template<typename T>
-    T *control(const char *name) const
+    template<typename T> T *control(const char *name) const
     {
         auto *found = AboutForm->findChild<T *>(QLatin1String(name));
         if (!found)
@@ -165,7 +164,7 @@ void TestAbout::creditsFileFollowsOutline()
         const QString &line = lines.at(i);
         if (expected.endsWith(QLatin1String(" - "))) {
             QVERIFY2(line.startsWith(expected) && line.size() > expected.size()
-                         && !line.at(expected.size()).isSpace(),
+                             && !line.at(expected.size()).isSpace(),
                      qPrintable(QStringLiteral("line %1: \"%2\"").arg(i + 1).arg(line)));
         } else {
             QCOMPARE(line, expected);
@@ -206,7 +205,8 @@ void TestAbout::textFitsItsControls()
         label->ensurePolished();
         QCOMPARE(label->font().family(), QStringLiteral("Arial"));
         const QFontMetrics metrics(label->font());
-        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
         QVERIFY(metrics.height() <= label->height());
         return;
     }
@@ -326,7 +326,10 @@ void TestAbout::ticksRepaintOnlyTheUncoveredStrip()
     for (const QRect &rect : std::as_const(recorder.painted)) {
         QVERIFY2(rect.height() <= box->height() / 4 && rect.bottom() == box->height() - 1,
                  qPrintable(QStringLiteral("painted %1,%2 %3x%4")
-                                .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())));
+                                    .arg(rect.x())
+                                    .arg(rect.y())
+                                    .arg(rect.width())
+                                    .arg(rect.height())));
     }
 }
 
@@ -371,8 +374,10 @@ void TestAbout::otherInputDoesNothing_data()
     QTest::newRow("Up") << int(Qt::Key_Up) << noClick << QString();
     QTest::newRow("click on Label2") << 0 << QPoint(20, 50) << QStringLiteral("Label2");
     QTest::newRow("click on the icon") << 0 << QPoint(20, 20) << QStringLiteral("Image1");
-    QTest::newRow("click on the maker's name") << 0 << QPoint(60, 15) << QStringLiteral("WeaponLabel");
-    QTest::newRow("click on the box's margin") << 0 << QPoint(3, 100) << QStringLiteral("ScrollingCreditsBox");
+    QTest::newRow("click on the maker's name")
+            << 0 << QPoint(60, 15) << QStringLiteral("WeaponLabel");
+    QTest::newRow("click on the box's margin")
+            << 0 << QPoint(3, 100) << QStringLiteral("ScrollingCreditsBox");
     QTest::newRow("click on the credits") << 0 << QPoint(120, 100) << QStringLiteral("CreditMemo");
     QTest::newRow("click on the background") << 0 << QPoint(235, 20) << QStringLiteral("AboutForm");
 }
@@ -413,7 +418,7 @@ void TestAbout::otherInputDoesNothing()
         }
         QTest::qWait(50);
         stillOpen = AboutForm->isVisible() && AboutForm->isModal()
-                    && AboutForm->modalResult() == forms::mrNone;
+                && AboutForm->modalResult() == forms::mrNone;
         moved = AboutForm->pos() - placed;
         QTest::keyClick(AboutForm, Qt::Key_Escape);
     });

@@ -11,7 +11,6 @@
 
 using Tops = QList<int>;
 
-
 namespace {
 
 // A credits box of a given height holding a column of plain children of the given
@@ -223,7 +222,8 @@ void TestCreditsBox::wrapGapDependsOnChild_data()
     // Children 20, 30, 40 high, 10 apart, in a box 65 high: 175 ticks make one round.
     for (bool shown : {false, true}) {
         const char *where = shown ? "shown" : "hidden";
-        QTest::addRow("%s, just before the first wrap", where) << shown << 85 << Tops {-20, 10, 50} << 2;
+        QTest::addRow("%s, just before the first wrap", where)
+                << shown << 85 << Tops {-20, 10, 50} << 2;
         // The first child goes a whole box height below the tail: 49 + 40 + 65.
         QTest::addRow("%s, first child wraps", where) << shown << 86 << Tops {154, 9, 49} << 0;
         // Any other child goes CompSpace below the tail: 114 + 20 + 10.

@@ -78,27 +78,27 @@ constexpr int killCount = FAULTS_SANITIZED ? 20 : 40;
 // The header and the fifteen bind lines as the game ships them, then more of the game's
 // own lines.
 const char *const sampleLines[] = {
-    "// Vantorix : The Sel'var Threat - key bindings",
-    "bind 1 \"use Pistol\"",
-    "bind 2 \"use Riot Shotgun\"",
-    "bind 3 \"use M26 Annihilator\"",
-    "bind 4 \"use Blazer\"",
-    "bind 5 \"use N-C4 Accelarator\"",
-    "bind 6 \"use Impulse Claw\"",
-    "bind 7 \"use Missile Launcher\"",
-    "bind 8 \"use Mini Gun\"",
-    "bind 9 \"use Big Gun\"",
-    "bind 0 \"use Tornado Gun\"",
-    "bind G \"use Cluster Grenades\"",
-    "bind C \"ExtView\"",
-    "bind M \"use Spider Mask\"",
-    "bind R \"use Radar\"",
-    "bind Z \"Zoom\"",
-    "bind W \"+forward\"",
-    "bind S \"+back\"",
-    "bind A \"+moveleft\"",
-    "bind D \"+moveright\"",
-    "sensitivity \"3\"",
+        "// Vantorix : The Sel'var Threat - key bindings",
+        "bind 1 \"use Pistol\"",
+        "bind 2 \"use Riot Shotgun\"",
+        "bind 3 \"use M26 Annihilator\"",
+        "bind 4 \"use Blazer\"",
+        "bind 5 \"use N-C4 Accelarator\"",
+        "bind 6 \"use Impulse Claw\"",
+        "bind 7 \"use Missile Launcher\"",
+        "bind 8 \"use Mini Gun\"",
+        "bind 9 \"use Big Gun\"",
+        "bind 0 \"use Tornado Gun\"",
+        "bind G \"use Cluster Grenades\"",
+        "bind C \"ExtView\"",
+        "bind M \"use Spider Mask\"",
+        "bind R \"use Radar\"",
+        "bind Z \"Zoom\"",
+        "bind W \"+forward\"",
+        "bind S \"+back\"",
+        "bind A \"+moveleft\"",
+        "bind D \"+moveright\"",
+        "sensitivity \"3\"",
 };
 
 // The sample with the given line end after every line, then game lines up to at least
@@ -111,7 +111,9 @@ QByteArray sampleBindings(qsizetype atLeast = 0, const QByteArray &lineEnd = "\r
     if (atLeast > bytes.size())
         bytes.reserve(atLeast + 64);
     for (int n = 0; bytes.size() < atLeast; ++n)
-        bytes.append("alias filler").append(QByteArray::number(n)).append(" \"echo kept as is\"")
+        bytes.append("alias filler")
+                .append(QByteArray::number(n))
+                .append(" \"echo kept as is\"")
                 .append(lineEnd);
     return bytes;
 }
@@ -128,7 +130,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(bytes) == bytes.size() && file.flush();
+            && file.write(bytes) == bytes.size() && file.flush();
 }
 
 // CR LF text with line `n` (from 0) replaced; fast enough for files of many megabytes.
@@ -145,8 +147,8 @@ QByteArray withLine(const QByteArray &bytes, int n, const QByteArray &line)
 
 QStringList entriesOf(const QString &dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                               | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(dir).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Where two byte arrays first differ, for failure messages.
@@ -156,7 +158,9 @@ QString firstDifference(const QByteArray &a, const QByteArray &b)
     while (i < a.size() && i < b.size() && a[i] == b[i])
         ++i;
     return QStringLiteral("sizes %1 and %2, first difference at byte %3")
-            .arg(a.size()).arg(b.size()).arg(i);
+            .arg(a.size())
+            .arg(b.size())
+            .arg(i);
 }
 
 // How the launcher must read any bytes, written out independently of it: CR LF, a lone CR
@@ -420,8 +424,8 @@ int TestFaults::runModal(const std::function<void()> &drive)
 void TestFaults::failedSaveKeepsEditsAndFile_data()
 {
     QTest::addColumn<QString>("fault");
-    for (const char *fault : { "file read-only", "folder read-only", "folder in place of the file",
-                               "file size limit", "tiny tmpfs filled up" })
+    for (const char *fault : {"file read-only", "folder read-only", "folder in place of the file",
+                              "file size limit", "tiny tmpfs filled up"})
         QTest::newRow(fault) << QString::fromLatin1(fault);
 }
 
@@ -462,7 +466,7 @@ void TestFaults::failedSaveKeepsEditsAndFile()
         QCOMPARE(cellText(1), QStringLiteral("Q"));
 
         Undo undo;
-        QStringList expectedEntries { cfgName };
+        QStringList expectedEntries {cfgName};
         if (readOnlyFile) {
             QCOMPARE(chmod(filePath.constData(), 0444), 0);
             undo.set([&] { chmod(filePath.constData(), 0644); });
@@ -503,12 +507,12 @@ void TestFaults::failedSaveKeepsEditsAndFile()
             QCOMPARE(writeErrno, ENOSPC);
             QCOMPARE(::ftruncate(fd, std::max<off_t>(0, filled - before.size() / 2)), 0);
             ::close(fd);
-            expectedEntries = QStringList { QStringLiteral("filler"), cfgName };
+            expectedEntries = QStringList {QStringLiteral("filler"), cfgName};
             undo.set([] { QFile::remove(QStringLiteral("filler")); });
         }
 
         clickOk();
-        QCOMPARE(takeErrors(), QStringList { QStringLiteral("Cannot create file vantorix.cfg") });
+        QCOMPARE(takeErrors(), QStringList {QStringLiteral("Cannot create file vantorix.cfg")});
         // Still open and modal, no result, the edit still shown; the disk as it was.
         QVERIFY(SetupSubForm->isVisible());
         QVERIFY(SetupSubForm->isModal());
@@ -530,7 +534,7 @@ void TestFaults::failedSaveKeepsEditsAndFile()
     QVERIFY(driven);
     QCOMPARE(result, int(forms::mrOk));
     QVERIFY2(readBytes(cfgName) == after, qPrintable(firstDifference(readBytes(cfgName), after)));
-    QCOMPARE(entriesOf(dir), QStringList { cfgName });
+    QCOMPARE(entriesOf(dir), QStringList {cfgName});
     if (tinyFs)
         QFile::remove(cfgName);
 }
@@ -559,7 +563,7 @@ void TestFaults::killedWhileSaving()
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
-                    { QString::fromLatin1(childFlag), dir, QString(key) });
+                    {QString::fromLatin1(childFlag), dir, QString(key)});
         if (!child.waitForStarted(30000))
             return run;
         QByteArray out;
@@ -571,8 +575,7 @@ void TestFaults::killedWhileSaving()
         }
         sinceSaving.start();
         if (killAfterNs && out.contains("saving\n")) {
-            while (sinceSaving.nsecsElapsed() < *killAfterNs
-                   && child.state() == QProcess::Running)
+            while (sinceSaving.nsecsElapsed() < *killAfterNs && child.state() == QProcess::Running)
                 QThread::usleep(50);
             child.kill();
         }
@@ -651,18 +654,19 @@ void TestFaults::killedWhileSaving()
         } else {
             QFAIL(qPrintable(QStringLiteral("kill %1 after %2 ms left neither the old nor the "
                                             "new bytes: %3")
-                                     .arg(i).arg(double(delay) / 1e6)
+                                     .arg(i)
+                                     .arg(double(delay) / 1e6)
                                      .arg(firstDifference(onDisk, expected))));
         }
         removeLeftovers();
     }
     qInfo("Killed while saving a %.1f MB file: %d runs (a save takes %.1f ms (%.1f/%.1f/%.1f), "
-          "kills spread over %.1f ms): %d left the old file, %d the new one after the kill, %d finished "
+          "kills spread over %.1f ms): %d left the old file, %d the new one after the kill, %d "
+          "finished "
           "before the kill; %d temporary files left behind; %.1f s in all",
-          double(current.size()) / 1e6, killCount, double(saveNs) / 1e6,
-          double(saveTimes[0]) / 1e6, double(saveTimes[1]) / 1e6, double(saveTimes[2]) / 1e6,
-          double(window) / 1e6,
-          killedOld, killedNew, finishedFirst, leftovers, double(total.elapsed()) / 1e3);
+          double(current.size()) / 1e6, killCount, double(saveNs) / 1e6, double(saveTimes[0]) / 1e6,
+          double(saveTimes[1]) / 1e6, double(saveTimes[2]) / 1e6, double(window) / 1e6, killedOld,
+          killedNew, finishedFirst, leftovers, double(total.elapsed()) / 1e3);
     // Both outcomes were reached: the kills did land before and after the file was replaced.
     QVERIFY(killedOld > 0);
     QVERIFY(killedNew + finishedFirst > 0);
@@ -715,16 +719,10 @@ void TestFaults::badInput()
 
     QByteArray input;
     switch (Fixture(fixture)) {
-    case Fixture::Missing:
-        break;
-    case Fixture::Folder:
-        QVERIFY(QDir().mkdir(cfgName));
-        break;
-    case Fixture::Empty:
-        break;
-    case Fixture::Unreadable:
-        input = sampleBindings();
-        break;
+    case Fixture::Missing: break;
+    case Fixture::Folder: QVERIFY(QDir().mkdir(cfgName)); break;
+    case Fixture::Empty: break;
+    case Fixture::Unreadable: input = sampleBindings(); break;
     case Fixture::Huge:
         // LF line ends, so the save converts every line of it.
         input = sampleBindings(bigFileBytes, "\n");
@@ -757,9 +755,7 @@ void TestFaults::badInput()
         for (int n = 0; n < 8; ++n)
             input += QByteArray(sampleLines[n]) + (n < 7 ? "\n" : "");
         break;
-    case Fixture::CrOnly:
-        input = sampleBindings(0, "\r");
-        break;
+    case Fixture::CrOnly: input = sampleBindings(0, "\r"); break;
     case Fixture::OneLongLine:
         input.reserve(1024 * 1024);
         for (int n = 0; input.size() < 1024 * 1024; ++n)
@@ -781,7 +777,7 @@ void TestFaults::badInput()
     QVERIFY(SetupSubForm->isVisible());
 
     if (openFails) {
-        QCOMPARE(takeErrors(), QStringList { QStringLiteral("Cannot open file vantorix.cfg") });
+        QCOMPARE(takeErrors(), QStringList {QStringLiteral("Cannot open file vantorix.cfg")});
         for (int s = 1; s <= 15; ++s)
             QVERIFY2(cellText(s).isEmpty(), qPrintable(QString::number(s)));
         clickCell(slot);
@@ -798,7 +794,8 @@ void TestFaults::badInput()
         if (Fixture(fixture) == Fixture::Unreadable) {
             // Left exactly as it was, its mode included.
             const QByteArray path = QFile::encodeName(cfgName);
-            struct stat st {};
+            struct stat st
+            { };
             QCOMPARE(stat(path.constData(), &st), 0);
             QCOMPARE(st.st_mode & 07777, mode_t(0));
             QCOMPARE(chmod(path.constData(), 0644), 0);
@@ -813,8 +810,8 @@ void TestFaults::badInput()
     for (int s = 1; s <= 15; ++s) {
         const QByteArray line = s < lines.head.size() ? lines.head[s] : QByteArray();
         const QString shown = line.size() > 5 ? QString(QChar::fromLatin1(line[5])) : QString();
-        QVERIFY2(cellText(s) == shown, qPrintable(QStringLiteral("slot %1 shows \"%2\"")
-                                                          .arg(s).arg(cellText(s))));
+        QVERIFY2(cellText(s) == shown,
+                 qPrintable(QStringLiteral("slot %1 shows \"%2\"").arg(s).arg(cellText(s))));
     }
 
     // A slot whose line is missing takes no key.
@@ -843,7 +840,7 @@ void TestFaults::badInput()
     QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
     const QByteArray written = readBytes(cfgName);
     QVERIFY2(written == expected, qPrintable(firstDifference(written, expected)));
-    QCOMPARE(entriesOf(m_dir->path()), QStringList { cfgName });
+    QCOMPARE(entriesOf(m_dir->path()), QStringList {cfgName});
 
     if (Fixture(fixture) == Fixture::Huge)
         qInfo("A %.1f MB binding file (LF line ends): opening the setup window %.1f ms, "

@@ -201,7 +201,7 @@ void TestForms::showModalOnVisibleFormIsReported()
     ProbeForm form;
     form.show();
     m_app->guard([&] { form.showModal(); });
-    QCOMPARE(m_errors, QStringList{QStringLiteral("Cannot make a visible window modal")});
+    QCOMPARE(m_errors, QStringList {QStringLiteral("Cannot make a visible window modal")});
     QVERIFY(form.isVisible());
 }
 
@@ -211,7 +211,7 @@ void TestForms::exceptionInHandlerIsReportedAndProgramCarriesOn()
     form.show();
     form.throwOnClick = true;
     QTest::mouseClick(form.button, Qt::LeftButton);
-    QCOMPARE(m_errors, QStringList{QStringLiteral("Something went wrong")});
+    QCOMPARE(m_errors, QStringList {QStringLiteral("Something went wrong")});
     form.throwOnClick = false;
     QTest::mouseClick(form.button, Qt::LeftButton);
     QCOMPARE(form.clicks, 2);
@@ -258,8 +258,8 @@ void TestForms::shaperCutsOutTheMaskColour()
     art.fill(Qt::black);
     for (int y = 0; y < 10; ++y)
         art.setPixel(0, y, qRgb(255, 255, 0)); // left column cut out
-    art.setPixel(10, 5, qRgb(255, 255, 0));     // a hole
-    art.setPixel(11, 5, qRgb(254, 255, 0));     // near-yellow stays
+    art.setPixel(10, 5, qRgb(255, 255, 0)); // a hole
+    art.setPixel(11, 5, qRgb(254, 255, 0)); // near-yellow stays
     const QRegion outline = forms::FormShaper::outline(art, QColor(255, 255, 0));
     QVERIFY(!outline.contains(QPoint(0, 3)));
     QVERIFY(!outline.contains(QPoint(10, 5)));
@@ -288,7 +288,7 @@ void TestForms::shellOpensOnlyFilesThatAreThere()
     QVERIFY(forms::Shell::open(QStringLiteral("run.bat")));
     accept = false;
     QVERIFY(!forms::Shell::open(QStringLiteral("run.bat")));
-    QCOMPARE(asked, (QStringList{QStringLiteral("run.bat"), QStringLiteral("run.bat")}));
+    QCOMPARE(asked, (QStringList {QStringLiteral("run.bat"), QStringLiteral("run.bat")}));
     QDir().mkdir(QStringLiteral("dir.bat"));
     QVERIFY(!forms::Shell::open(QStringLiteral("dir.bat")));
     forms::Shell::setOpener({});

@@ -36,8 +36,7 @@ private slots:
     void escapeOnTheMainWindowDoesNothing();
 
 private:
-    template<typename T>
-    T *control(const char *name) const
+    template<typename T> T *control(const char *name) const
     {
         auto *w = VantorixSetupMain->findChild<T *>(QLatin1String(name));
         if (!w)
@@ -90,7 +89,7 @@ void TestMainWindow::touch(const QString &name) const
 void TestMainWindow::entryCreatesTheWindowsInOrder()
 {
     QCOMPARE(m_app->title(), QStringLiteral("Vantorix : The Sel'var Threat Launcher"));
-    const QList<forms::Form *> expected{VantorixSetupMain, SetupSubForm, GetKeyForm, AboutForm};
+    const QList<forms::Form *> expected {VantorixSetupMain, SetupSubForm, GetKeyForm, AboutForm};
     QCOMPARE(m_app->forms(), expected);
     QVERIFY(!expected.contains(nullptr));
     QCOMPARE(m_app->mainForm(), VantorixSetupMain);
@@ -111,8 +110,10 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("file");
-    QTest::newRow("3Dfx") << "Choice3dfx" << "3dfxrun.bat";
-    QTest::newRow("Others") << "ChoiceRegular" << "decafrun.bat";
+    QTest::newRow("3Dfx") << "Choice3dfx"
+                          << "3dfxrun.bat";
+    QTest::newRow("Others") << "ChoiceRegular"
+                            << "decafrun.bat";
 }
 
 void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
@@ -129,7 +130,7 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     watchdog.start(5000);
     QCOMPARE(m_app->run(), 0);
-    QCOMPARE(m_opened, QStringList{file});
+    QCOMPARE(m_opened, QStringList {file});
     QVERIFY(!VantorixSetupMain->isVisible());
     QVERIFY(m_errors.isEmpty());
 }
@@ -152,7 +153,7 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
     m_shellAccepts = shellAccepts;
     VantorixSetupMain->show();
     QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
-    QCOMPARE(m_errors, QStringList{QStringLiteral("Cannot open file 3dfxrun.bat")});
+    QCOMPARE(m_errors, QStringList {QStringLiteral("Cannot open file 3dfxrun.bat")});
     QVERIFY(VantorixSetupMain->isVisible());
     // The player can still pick the other mode and start.
     m_shellAccepts = true;

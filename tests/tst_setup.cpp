@@ -43,7 +43,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(bytes) == bytes.size();
+            && file.write(bytes) == bytes.size();
 }
 
 // The bytes with line `n` (from 0) of CR LF separated text replaced.
@@ -246,7 +246,7 @@ void TestSetupSub::rebindAndOkWritesTheFile()
     QCOMPARE(readBytes(cfgName), withLine(before, 12, "bind E \"ExtView\""));
     // Written in place of the old file: no stray temporary file is left beside it.
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-             QStringList { cfgName });
+             QStringList {cfgName});
 }
 
 void TestSetupSub::cancelAndEscapeWriteNothing_data()
@@ -373,7 +373,7 @@ void TestSetupSub::failedLoad()
     const QStringList entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     open();
-    QCOMPARE(takeErrors(), QStringList { QStringLiteral("Cannot open file vantorix.cfg") });
+    QCOMPARE(takeErrors(), QStringList {QStringLiteral("Cannot open file vantorix.cfg")});
     for (int slot = 1; slot <= 15; ++slot) {
         QVERIFY2(cellText(slot).isEmpty(), qPrintable(QString::number(slot)));
         QVERIFY(!cell(slot)->property("shared").toBool());
@@ -440,7 +440,7 @@ void TestSetupSub::failedSave()
         clickOk();
     }
 
-    QCOMPARE(takeErrors(), QStringList { QStringLiteral("Cannot create file vantorix.cfg") });
+    QCOMPARE(takeErrors(), QStringList {QStringLiteral("Cannot create file vantorix.cfg")});
     QCOMPARE(SetupSubForm->modalResult(), int(forms::mrNone));
     QVERIFY(SetupSubForm->isVisible());
     QCOMPARE(cellText(1), QStringLiteral("Q"));
@@ -448,7 +448,7 @@ void TestSetupSub::failedSave()
         QCOMPARE(readBytes(cfgName), before);
     else
         QVERIFY(QFileInfo(cfgName).isDir());
-    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { cfgName });
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {cfgName});
 
     // The edit is still there: once writing is possible again, OK saves it.
     if (!diskFull)
@@ -482,7 +482,7 @@ void TestSetupSub::shortAndMissingLines()
     const QByteArray before = readBytes(cfgName);
     KeyCaptureDriver keys;
     open();
-    const QString shown[] = { "1", "2", "3", "", "5", "", "7", "8", "9", "", "", "", "", "", "" };
+    const QString shown[] = {"1", "2", "3", "", "5", "", "7", "8", "9", "", "", "", "", "", ""};
     for (int slot = 1; slot <= 15; ++slot)
         QCOMPARE(cellText(slot), shown[slot - 1]);
 
@@ -515,24 +515,23 @@ void TestSetupSub::sharedKeysAreFlagged_data()
     QTest::addColumn<int>("rebindKey");
     QTest::addColumn<QList<int>>("flaggedAfter");
 
-    QTest::newRow("every key once") << QByteArrayList {} << QList<int> {} << 0 << 0 << QList<int> {};
+    QTest::newRow("every key once")
+            << QByteArrayList {} << QList<int> {} << 0 << 0 << QList<int> {};
     QTest::newRow("two slots on G, one moved away")
-            << QByteArrayList { "1:bind G \"use Pistol\"" } << QList<int> { 1, 11 }
-            << 1 << int(Qt::Key_P) << QList<int> {};
+            << QByteArrayList {"1:bind G \"use Pistol\""} << QList<int> {1, 11} << 1
+            << int(Qt::Key_P) << QList<int> {};
     QTest::newRow("re-bound onto a key in use")
-            << QByteArrayList {} << QList<int> {} << 15 << int(Qt::Key_R) << QList<int> { 14, 15 };
-    QTest::newRow("g and G are one key")
-            << QByteArrayList { "1:bind g \"use Pistol\"" } << QList<int> { 1, 11 }
-            << 0 << 0 << QList<int> { 1, 11 };
-    QTest::newRow("MOUSE1 and M are two keys")
-            << QByteArrayList { "12:bind MOUSE1 \"ExtView\"" } << QList<int> {}
-            << 0 << 0 << QList<int> {};
+            << QByteArrayList {} << QList<int> {} << 15 << int(Qt::Key_R) << QList<int> {14, 15};
+    QTest::newRow("g and G are one key") << QByteArrayList {"1:bind g \"use Pistol\""}
+                                         << QList<int> {1, 11} << 0 << 0 << QList<int> {1, 11};
+    QTest::newRow("MOUSE1 and M are two keys") << QByteArrayList {"12:bind MOUSE1 \"ExtView\""}
+                                               << QList<int> {} << 0 << 0 << QList<int> {};
     QTest::newRow("three slots on one key, one moved away")
-            << QByteArrayList { "2:bind 8 \"use Riot Shotgun\"", "3:bind 8 \"use M26 Annihilator\"" }
-            << QList<int> { 2, 3, 8 } << 3 << int(Qt::Key_3) << QList<int> { 2, 8 };
+            << QByteArrayList {"2:bind 8 \"use Riot Shotgun\"", "3:bind 8 \"use M26 Annihilator\""}
+            << QList<int> {2, 3, 8} << 3 << int(Qt::Key_3) << QList<int> {2, 8};
     QTest::newRow("a key beyond the bindings does not count")
-            << QByteArrayList { "16:bind Z \"+forward\"" } << QList<int> {}
-            << 0 << 0 << QList<int> {};
+            << QByteArrayList {"16:bind Z \"+forward\""} << QList<int> {} << 0 << 0
+            << QList<int> {};
 }
 
 void TestSetupSub::sharedKeysAreFlagged()
@@ -595,25 +594,23 @@ void TestSetupSub::captionsAndCells_data()
                                 << labelPos << QString::fromLatin1(cellName) << cellPos << line
                                 << command;
     };
-    row("Label1", "Pistol", { 8, 145 }, "Weap1", { 112, 143 }, 1, "\"use Pistol\"");
-    row("Label2", "Riot Shotgun", { 8, 160 }, "Weap2", { 112, 158 }, 2, "\"use Riot Shotgun\"");
-    row("Label5", "M26 Annihilator", { 8, 175 }, "Weap3", { 112, 173 }, 3,
-        "\"use M26 Annihilator\"");
-    row("Label7", "Blaze Cannon", { 8, 190 }, "Weap4", { 112, 188 }, 4, "\"use Blazer\"");
-    row("Label3", "N-C4 Accelator", { 8, 205 }, "Weap5", { 112, 203 }, 5,
-        "\"use N-C4 Accelarator\"");
-    row("Label10", "Impulse Claw", { 8, 220 }, "Weap6", { 112, 218 }, 6, "\"use Impulse Claw\"");
-    row("Label11", "Swarmer Missile", { 152, 144 }, "Weap7", { 256, 143 }, 7,
+    row("Label1", "Pistol", {8, 145}, "Weap1", {112, 143}, 1, "\"use Pistol\"");
+    row("Label2", "Riot Shotgun", {8, 160}, "Weap2", {112, 158}, 2, "\"use Riot Shotgun\"");
+    row("Label5", "M26 Annihilator", {8, 175}, "Weap3", {112, 173}, 3, "\"use M26 Annihilator\"");
+    row("Label7", "Blaze Cannon", {8, 190}, "Weap4", {112, 188}, 4, "\"use Blazer\"");
+    row("Label3", "N-C4 Accelator", {8, 205}, "Weap5", {112, 203}, 5, "\"use N-C4 Accelarator\"");
+    row("Label10", "Impulse Claw", {8, 220}, "Weap6", {112, 218}, 6, "\"use Impulse Claw\"");
+    row("Label11", "Swarmer Missile", {152, 144}, "Weap7", {256, 143}, 7,
         "\"use Missile Launcher\"");
-    row("Label4", "Mini Gun", { 152, 160 }, "Weap8", { 256, 158 }, 8, "\"use Mini Gun\"");
-    row("Label9", "Big Gun", { 152, 175 }, "Weap9", { 256, 173 }, 9, "\"use Big Gun\"");
-    row("Label6", "Tornado Gun", { 152, 190 }, "Weap10", { 256, 188 }, 10, "\"use Tornado Gun\"");
-    row("Label8", "Cluster Grenade", { 152, 220 }, "WeapG", { 256, 218 }, 11,
+    row("Label4", "Mini Gun", {152, 160}, "Weap8", {256, 158}, 8, "\"use Mini Gun\"");
+    row("Label9", "Big Gun", {152, 175}, "Weap9", {256, 173}, 9, "\"use Big Gun\"");
+    row("Label6", "Tornado Gun", {152, 190}, "Weap10", {256, 188}, 10, "\"use Tornado Gun\"");
+    row("Label8", "Cluster Grenade", {152, 220}, "WeapG", {256, 218}, 11,
         "\"use Cluster Grenades\"");
-    row("Label13", "External Camera", { 296, 144 }, "Item1", { 400, 143 }, 12, "\"ExtView\"");
-    row("Label14", "Spider Mask", { 296, 160 }, "Item2", { 400, 158 }, 13, "\"use Spider Mask\"");
-    row("Label12", "Radar", { 296, 175 }, "Item3", { 400, 173 }, 14, "\"use Radar\"");
-    row("Label15", "Snipe Mode", { 440, 144 }, "Item4", { 512, 143 }, 15, "\"Zoom\"");
+    row("Label13", "External Camera", {296, 144}, "Item1", {400, 143}, 12, "\"ExtView\"");
+    row("Label14", "Spider Mask", {296, 160}, "Item2", {400, 158}, 13, "\"use Spider Mask\"");
+    row("Label12", "Radar", {296, 175}, "Item3", {400, 173}, 14, "\"use Radar\"");
+    row("Label15", "Snipe Mode", {440, 144}, "Item4", {512, 143}, 15, "\"Zoom\"");
 }
 
 void TestSetupSub::captionsAndCells()
@@ -669,7 +666,7 @@ void TestSetupSub::controlsDoNotOverlap()
         }
     }
     // The regions lie over the words drawn in the art, clear of the key cells.
-    for (const char *name : { "Ok", "Cancel" }) {
+    for (const char *name : {"Ok", "Cancel"}) {
         auto *region = SetupSubForm->findChild<forms::ClickRegion *>(name);
         QVERIFY(region);
         for (QWidget *control : controls)

@@ -66,8 +66,7 @@ qint64 residentKb()
     return -1;
 }
 
-template<typename T>
-T *control(QWidget *window, const char *name)
+template<typename T> T *control(QWidget *window, const char *name)
 {
     auto *w = window->findChild<T *>(QLatin1String(name));
     if (!w)
@@ -155,10 +154,10 @@ void TestSoak::openAndCloseWindowsThousandsOfTimes()
     for (int round = 0; round < rounds; ++round) {
         for (int i = 0; i < perRound; ++i) {
             if (i % 2 == 0)
-                closeWhenModal(SetupSubForm, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
-            else
                 closeWhenModal(SetupSubForm,
-                               [] { QTest::keyClick(SetupSubForm, Qt::Key_Escape); });
+                               [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
+            else
+                closeWhenModal(SetupSubForm, [] { QTest::keyClick(SetupSubForm, Qt::Key_Escape); });
             QTest::mouseClick(setupRegion, Qt::LeftButton);
             QVERIFY(!SetupSubForm->isVisible());
             QCOMPARE(SetupSubForm->modalResult(), int(forms::mrCancel));
@@ -196,7 +195,8 @@ void TestSoak::openAndCloseWindowsThousandsOfTimes()
     const qint64 allowed = std::max<qint64>(first / 20, 2048);
     QVERIFY2(last - first <= allowed,
              qPrintable(QStringLiteral("grew by %1 kB, more than %2 kB")
-                                .arg(last - first).arg(allowed)));
+                                .arg(last - first)
+                                .arg(allowed)));
 }
 
 void TestSoak::creditsKeepCycling_data()
@@ -204,10 +204,10 @@ void TestSoak::creditsKeepCycling_data()
     QTest::addColumn<QList<int>>("heights");
     QTest::addColumn<bool>("shown");
     // The about window's box holds one memo of 225 x 600.
-    QTest::newRow("about window's layout, shown") << QList<int> { 600 } << true;
-    QTest::newRow("about window's layout, hidden") << QList<int> { 600 } << false;
-    QTest::newRow("three credits, shown") << QList<int> { 20, 30, 40 } << true;
-    QTest::newRow("three credits, hidden") << QList<int> { 20, 30, 40 } << false;
+    QTest::newRow("about window's layout, shown") << QList<int> {600} << true;
+    QTest::newRow("about window's layout, hidden") << QList<int> {600} << false;
+    QTest::newRow("three credits, shown") << QList<int> {20, 30, 40} << true;
+    QTest::newRow("three credits, hidden") << QList<int> {20, 30, 40} << false;
 }
 
 void TestSoak::creditsKeepCycling()
@@ -235,7 +235,7 @@ void TestSoak::creditsKeepCycling()
     // A full cycle of the column: the box's height of room, then every credit and its gap.
     const int boxHeight = box.height();
     const int column = std::accumulate(heights.begin(), heights.end(), 0)
-                       + box.compSpace() * int(heights.size());
+            + box.compSpace() * int(heights.size());
     const int highest = boxHeight + column + boxHeight;
     const int cycleTicks = (boxHeight + column) / box.scrollStep() + 2;
 
@@ -249,8 +249,11 @@ void TestSoak::creditsKeepCycling()
             const int top = credit->y();
             if (top < -credit->height() - 1 || top > highest)
                 QFAIL(qPrintable(QStringLiteral("tick %1: credit %2 at %3, outside %4..%5")
-                                         .arg(tick).arg(i).arg(top)
-                                         .arg(-credit->height() - 1).arg(highest)));
+                                         .arg(tick)
+                                         .arg(i)
+                                         .arg(top)
+                                         .arg(-credit->height() - 1)
+                                         .arg(highest)));
             const bool visible = top < boxHeight && top + credit->height() > 0;
             if (visible) {
                 if (!inView[i])
@@ -259,7 +262,10 @@ void TestSoak::creditsKeepCycling()
             } else if (tick - lastSeen[i] > cycleTicks) {
                 QFAIL(qPrintable(QStringLiteral("tick %1: credit %2 (at %3) out of view for "
                                                 "more than a cycle of %4 ticks")
-                                         .arg(tick).arg(i).arg(top).arg(cycleTicks)));
+                                         .arg(tick)
+                                         .arg(i)
+                                         .arg(top)
+                                         .arg(cycleTicks)));
             }
             inView[i] = visible;
         }
@@ -271,8 +277,8 @@ void TestSoak::creditsKeepCycling()
         QVERIFY2(entries[i] >= cycles, qPrintable(QString::number(i)));
         seen.append(QString::number(entries[i]));
     }
-    qInfo("%d ticks: each credit came into view %s times (a cycle is at most %d ticks)",
-          ticks, qPrintable(seen.join('/')), cycleTicks);
+    qInfo("%d ticks: each credit came into view %s times (a cycle is at most %d ticks)", ticks,
+          qPrintable(seen.join('/')), cycleTicks);
 }
 
 QTEST_MAIN(TestSoak)
