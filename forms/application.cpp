@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
@@ -96,6 +97,19 @@ void Application::showError(const QString &message)
     QMessageBox box(QMessageBox::Critical, m_title, message, QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+}
+
+int runProgram(int argc, char **argv, const QString &title, void (*createForms)(Application &))
+{
+    QApplication qtApp(argc, argv);
+    QIcon icon(QStringLiteral(":/icon32.png"));
+    icon.addFile(QStringLiteral(":/icon256.png"));
+    QApplication::setWindowIcon(icon);
+
+    Application app;
+    app.setTitle(title);
+    createForms(app);
+    return app.run();
 }
 
 } // namespace forms

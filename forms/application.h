@@ -70,4 +70,9 @@ private:
     bool m_running = false;
 };
 
+// A program's entry: the Qt application, the program's icon (the resources ":/icon32.png"
+// and ":/icon256.png"), the title, the forms in their order, then the event loop until the
+// main form closes.
+int runProgram(int argc, char **argv, const QString &title, void (*createForms)(Application &));
+
 } // namespace forms

@@ -6,9 +6,6 @@
 #include "SetupSub.h"
 #include "application.h"
 
-#include <QApplication>
-#include <QIcon>
-
 namespace launcher {
 
 void createForms(forms::Application &app)
@@ -21,15 +18,7 @@ void createForms(forms::Application &app)
 
 int run(int argc, char **argv)
 {
-    QApplication qtApp(argc, argv);
-    QIcon icon(QStringLiteral(":/icon32.png"));
-    icon.addFile(QStringLiteral(":/icon256.png"));
-    QApplication::setWindowIcon(icon);
-
-    forms::Application app;
-    app.setTitle(QString::fromUtf8(applicationTitle));
-    createForms(app);
-    return app.run();
+    return forms::runProgram(argc, argv, QString::fromUtf8(applicationTitle), createForms);
 }
 
 } // namespace launcher

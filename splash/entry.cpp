@@ -5,9 +5,6 @@
 #include "Main3.h"
 #include "application.h"
 
-#include <QApplication>
-#include <QIcon>
-
 #include <stdexcept>
 
 namespace splash {
@@ -29,15 +26,7 @@ void createForms(forms::Application &app)
 
 int run(int argc, char **argv)
 {
-    QApplication qtApp(argc, argv);
-    QIcon icon(QStringLiteral(":/icon32.png"));
-    icon.addFile(QStringLiteral(":/icon256.png"));
-    QApplication::setWindowIcon(icon);
-
-    forms::Application app;
-    app.setTitle(QString::fromUtf8(applicationTitle));
-    createForms(app);
-    return app.run();
+    return forms::runProgram(argc, argv, QString::fromUtf8(applicationTitle), createForms);
 }
 
 } // namespace splash
