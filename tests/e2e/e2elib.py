@@ -2,6 +2,7 @@
 xdotool to click and type as a person would, and screenshots read pixel by pixel."""
 
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -27,26 +28,36 @@ def program(name):
 class Display:
     """An Xvfb server on a free display number, with no window manager."""
 
+    _used = set()
+
     def __init__(self):
         self.number = None
         self.proc = None
 
     def start(self):
-        # Xvfb picks a free display number itself and writes it to the pipe once it is
-        # ready, so two test runs at once never share a display.
-        read_fd, write_fd = os.pipe()
-        proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-             "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_fd,))
-        os.close(write_fd)
-        with os.fdopen(read_fd) as pipe:
-            number = pipe.readline().strip()
-        if not number.isdigit() or proc.poll() is not None:
+        # A display number not used before in this run (a helper a program left behind may
+        # still be tied to an old one); Xvfb writes it to the pipe once it is ready, and
+        # exits at once if another server holds it.
+        rng = random.Random()
+        for _ in range(50):
+            n = rng.randrange(100, 2000)
+            if n in Display._used or os.path.exists(f"/tmp/.X{n}-lock"):
+                continue
+            Display._used.add(n)
+            read_fd, write_fd = os.pipe()
+            proc = subprocess.Popen(
+                ["Xvfb", f":{n}", "-displayfd", str(write_fd), "-screen", "0",
+                 f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_fd,))
+            os.close(write_fd)
+            with os.fdopen(read_fd) as pipe:
+                ready = pipe.readline().strip()
+            if ready == str(n) and proc.poll() is None:
+                self.number, self.proc = n, proc
+                return self
             proc.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.number, self.proc = int(number), proc
-        return self
+            proc.wait()
+        raise RuntimeError("no free X display for Xvfb")
 
     @property
     def name(self):
@@ -157,6 +168,11 @@ class ProgramTest(unittest.TestCase):
         if self.proc and self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait(timeout=10)
+        # What the program printed; CTest shows it only when the test fails.
+        with open(self.log, errors="replace") as log:
+            tail = log.readlines()[-30:]
+        if tail:
+            sys.stderr.write(f"--- last lines of {os.path.basename(self.log)}:\n" + "".join(tail))
 
     def opened(self):
         if not os.path.exists(self.opened_log):
