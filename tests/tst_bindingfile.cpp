@@ -1,4 +1,5 @@
 #include "bindingfile.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,22 +13,10 @@
 
 using binding::BindingFile;
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot read " + path.toUtf8() + ">";
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(bytes) == bytes.size();
-}
 
 // The message of the std::runtime_error the call throws; empty when it does not throw.
 template<typename Call> QString errorOf(Call call)

@@ -16,6 +16,7 @@
 #include "bindingfile.h"
 #include "clickcontrols.h"
 #include "entry.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,37 +44,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define FAULTS_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FAULTS_SANITIZED 1
-#endif
-#endif
-#ifndef FAULTS_SANITIZED
-#define FAULTS_SANITIZED 0
-#endif
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 namespace {
-
-// The offscreen platform warns on every raise() and window mask; thousands of showings
-// would push the test's own figures past QTest's cap on messages.
-QtMessageHandler s_testHandler = nullptr;
-
-void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    s_testHandler(type, context, message);
-}
 
 const QString cfgName = QString::fromLatin1(binding::fileName);
 const char childFlag[] = "--save-child";
 
 // The sanitizer build runs several times slower: the big files shrink there.
-constexpr qsizetype bigFileBytes = FAULTS_SANITIZED ? 10 * 1000 * 1000 : 100 * 1000 * 1000;
-constexpr qsizetype killFileBytes = FAULTS_SANITIZED ? 4 * 1000 * 1000 : 32 * 1000 * 1000;
-constexpr int killCount = FAULTS_SANITIZED ? 20 : 40;
+constexpr qsizetype bigFileBytes = VANTORIX_SANITIZED ? 10 * 1000 * 1000 : 100 * 1000 * 1000;
+constexpr qsizetype killFileBytes = VANTORIX_SANITIZED ? 4 * 1000 * 1000 : 32 * 1000 * 1000;
+constexpr int killCount = VANTORIX_SANITIZED ? 20 : 40;
 
 // The header and the fifteen bind lines as the game ships them, then more of the game's
 // own lines.
@@ -116,21 +98,6 @@ QByteArray sampleBindings(qsizetype atLeast = 0, const QByteArray &lineEnd = "\r
                 .append(" \"echo kept as is\"")
                 .append(lineEnd);
     return bytes;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot read " + path.toUtf8() + ">";
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(bytes) == bytes.size() && file.flush();
 }
 
 // CR LF text with line `n` (from 0) replaced; fast enough for files of many megabytes.
@@ -375,7 +342,7 @@ private:
 
 void TestFaults::initTestCase()
 {
-    s_testHandler = qInstallMessageHandler(dropPlatformNoise);
+    testsupport::dropPlatformNoise();
     m_app = new forms::Application;
     m_app->setTitle(QString::fromUtf8(launcher::applicationTitle));
     m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
@@ -699,7 +666,7 @@ void TestFaults::badInput_data()
     row("empty file", Fixture::Empty, 1);
     row("a folder named vantorix.cfg", Fixture::Folder, 1, true);
     row("a file its user may not read", Fixture::Unreadable, 1, true);
-    row(FAULTS_SANITIZED ? "10 MB file" : "100 MB file", Fixture::Huge, 7);
+    row(VANTORIX_SANITIZED ? "10 MB file" : "100 MB file", Fixture::Huge, 7);
     row("random bytes", Fixture::RandomBytes, 2);
     row("NUL bytes in the slot lines", Fixture::NulBytes, 4);
     row("lines of 0 to 5 characters", Fixture::TinyLines, 5);

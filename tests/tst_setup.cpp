@@ -8,6 +8,7 @@
 #include "bindingfile.h"
 #include "clickcontrols.h"
 #include "entry.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,26 +26,14 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
 namespace {
 
 const QString cfgName = QString::fromLatin1(binding::fileName);
 const QString sampleFile = QStringLiteral(TESTDATA_DIR "/../../examples/vantorix.cfg");
 const QColor sharedColour(0xff, 0x5a, 0x28);
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot read " + path.toUtf8() + ">";
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(bytes) == bytes.size();
-}
 
 // The bytes with line `n` (from 0) of CR LF separated text replaced.
 QByteArray withLine(const QByteArray &bytes, int n, const QByteArray &line)

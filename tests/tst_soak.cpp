@@ -13,6 +13,7 @@
 #include "cbox.h"
 #include "clickcontrols.h"
 #include "entry.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,29 +28,10 @@
 
 #include <malloc.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SOAK_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SOAK_SANITIZED 1
-#endif
-#endif
-#ifndef SOAK_SANITIZED
-#define SOAK_SANITIZED 0
-#endif
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 namespace {
-
-// The offscreen platform warns on every raise() and window mask; thousands of showings
-// would push the test's own figures past QTest's cap on messages.
-QtMessageHandler s_testHandler = nullptr;
-
-void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    s_testHandler(type, context, message);
-}
 
 // The resident size of this process in kB, after handing freed heap back to the system.
 qint64 residentKb()
@@ -109,7 +91,7 @@ private:
 
 void TestSoak::initTestCase()
 {
-    s_testHandler = qInstallMessageHandler(dropPlatformNoise);
+    testsupport::dropPlatformNoise();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_startDir = QDir::currentPath();
@@ -186,7 +168,7 @@ void TestSoak::openAndCloseWindowsThousandsOfTimes()
           perRound, first, rounds * perRound, last, last - first,
           100.0 * double(last - first) / double(first), qPrintable(rest.join(' ')));
     QVERIFY(first > 0 && last > 0);
-    if (SOAK_SANITIZED) {
+    if (VANTORIX_SANITIZED) {
         // The sanitizer's allocator holds freed blocks back on purpose: the process grows
         // there whatever the program does.
         qInfo("Sanitizer build: the memory figures are not checked");
