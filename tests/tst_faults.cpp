@@ -16,6 +16,7 @@
 #include "bindingfile.h"
 #include "clickcontrols.h"
 #include "entry.h"
+#include "launcherfixture.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -343,10 +344,7 @@ private:
 void TestFaults::initTestCase()
 {
     testsupport::dropPlatformNoise();
-    m_app = new forms::Application;
-    m_app->setTitle(QString::fromUtf8(launcher::applicationTitle));
-    m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
-    launcher::createForms(*m_app);
+    m_app = testsupport::createLauncher(&m_errors);
     QVERIFY(SetupSubForm);
     QVERIFY(GetKeyForm);
     m_startDir = QDir::currentPath();

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "entry.h"
 #include "form.h"
+#include "launcherfixture.h"
 
 #include <QTest>
 #include <QTimer>
@@ -14,10 +15,7 @@ class TestGetKey : public QObject
 private slots:
     void initTestCase()
     {
-        m_app = new forms::Application;
-        m_app->setTitle(QString::fromUtf8(launcher::applicationTitle));
-        m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
-        launcher::createForms(*m_app);
+        m_app = testsupport::createLauncher(&m_errors);
         QVERIFY(GetKeyForm);
     }
     void cleanupTestCase() { delete m_app; }

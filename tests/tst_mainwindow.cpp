@@ -5,6 +5,7 @@
 #include "application.h"
 #include "clickcontrols.h"
 #include "entry.h"
+#include "launcherfixture.h"
 #include "shell.h"
 
 #include <QDir>
@@ -65,10 +66,7 @@ void TestMainWindow::init()
         m_opened.append(name);
         return m_shellAccepts;
     });
-    m_app = new forms::Application;
-    m_app->setTitle(QString::fromUtf8(launcher::applicationTitle));
-    m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
-    launcher::createForms(*m_app);
+    m_app = testsupport::createLauncher(&m_errors);
 }
 
 void TestMainWindow::cleanup()

@@ -13,6 +13,7 @@
 #include "cbox.h"
 #include "clickcontrols.h"
 #include "entry.h"
+#include "launcherfixture.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -104,10 +105,7 @@ void TestSoak::initTestCase()
     cfg.write("bind W \"+forward\"\r\n");
     cfg.close();
 
-    m_app = new forms::Application;
-    m_app->setTitle(QString::fromUtf8(launcher::applicationTitle));
-    m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
-    launcher::createForms(*m_app);
+    m_app = testsupport::createLauncher(&m_errors);
     QVERIFY(VantorixSetupMain && SetupSubForm && AboutForm);
 }
 
