@@ -6,7 +6,7 @@
 //
 // Usage: bench_bindingfile [megabytes=10] [rounds=7]
 
-#include "bindingfile.h"
+#include "launcher/bindingfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "cbox.h"
+#include "controls/cbox.h"
 
-#include "application.h"
-#include "timer.h"
+#include "forms/application.h"
+#include "forms/timer.h"
 
 namespace {
 

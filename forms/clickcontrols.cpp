@@ -1,4 +1,4 @@
-#include "clickcontrols.h"
+#include "forms/clickcontrols.h"
 
 #include <QMouseEvent>
 

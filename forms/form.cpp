@@ -1,6 +1,6 @@
-#include "form.h"
+#include "forms/form.h"
 
-#include "virtualkeys.h"
+#include "forms/virtualkeys.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

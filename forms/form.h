@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application.h"
+#include "forms/application.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "formshaper.h"
+#include "forms/formshaper.h"
 
 #include <QBitmap>
 #include <QMouseEvent>

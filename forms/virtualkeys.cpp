@@ -1,4 +1,4 @@
-#include "virtualkeys.h"
+#include "forms/virtualkeys.h"
 
 #include <QHash>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "About.h"
+#include "launcher/About.h"
 
-#include "pointer.h"
-#include "virtualkeys.h"
+#include "launcher/pointer.h"
+#include "forms/virtualkeys.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "forms/form.h"
 #include "ui_About.h"
 
 // The about window: the maker, the game and its credits rolling upward in a box. OK or

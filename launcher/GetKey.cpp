@@ -1,6 +1,6 @@
-#include "GetKey.h"
+#include "launcher/GetKey.h"
 
-#include "virtualkeys.h"
+#include "forms/virtualkeys.h"
 
 TGetKeyForm *GetKeyForm = nullptr;
 

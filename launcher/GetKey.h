@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "forms/form.h"
 #include "ui_GetKey.h"
 
 // The small dialog that asks for one key press: a digit or letter key is accepted and

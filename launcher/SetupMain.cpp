@@ -1,9 +1,9 @@
-#include "SetupMain.h"
+#include "launcher/SetupMain.h"
 
-#include "About.h"
-#include "SetupSub.h"
-#include "pointer.h"
-#include "shell.h"
+#include "launcher/About.h"
+#include "launcher/SetupSub.h"
+#include "launcher/pointer.h"
+#include "forms/shell.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form.h"
-#include "formshaper.h"
+#include "forms/form.h"
+#include "forms/formshaper.h"
 #include "ui_SetupMain.h"
 
 // The launcher's main window: a shaped panel of art where the player picks the graphics

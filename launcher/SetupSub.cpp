@@ -1,10 +1,10 @@
-#include "SetupSub.h"
+#include "launcher/SetupSub.h"
 
-#include "GetKey.h"
-#include "application.h"
-#include "clickcontrols.h"
-#include "pointer.h"
-#include "virtualkeys.h"
+#include "launcher/GetKey.h"
+#include "forms/application.h"
+#include "forms/clickcontrols.h"
+#include "launcher/pointer.h"
+#include "forms/virtualkeys.h"
 
 #include <QStyle>
 

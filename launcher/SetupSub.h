@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bindingfile.h"
-#include "form.h"
-#include "formshaper.h"
+#include "launcher/bindingfile.h"
+#include "forms/form.h"
+#include "forms/formshaper.h"
 #include "ui_SetupSub.h"
 
 #include <QByteArray>

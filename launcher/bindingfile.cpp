@@ -1,4 +1,4 @@
-#include "bindingfile.h"
+#include "launcher/bindingfile.h"
 
 #include <QByteArrayView>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "entry.h"
+#include "launcher/entry.h"
 
-#include "About.h"
-#include "GetKey.h"
-#include "SetupMain.h"
-#include "SetupSub.h"
-#include "application.h"
+#include "launcher/About.h"
+#include "launcher/GetKey.h"
+#include "launcher/SetupMain.h"
+#include "launcher/SetupSub.h"
+#include "forms/application.h"
 
 namespace launcher {
 

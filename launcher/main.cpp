@@ -1,4 +1,4 @@
-#include "entry.h"
+#include "launcher/entry.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
-#include "pointer.h"
+#include "launcher/pointer.h"
 
-#include "application.h"
+#include "forms/application.h"
 
 #include <QPixmap>
 

@@ -8,7 +8,7 @@ case "$program" in launcher|splash) ;; *) echo "usage: $0 [launcher|splash]" >&2
 
 bash "$root/scripts/deps.sh"
 cmake --preset default -S "$root" >/dev/null
-cmake --build --preset default --target "$program"
+cmake --build --preset default --target "vantorix_$program"
 exe="$root/build/default/$program/$program"
 cd "$root/examples"
 

@@ -1,7 +1,7 @@
-#include "Main.h"
+#include "splash/Main.h"
 
-#include "Main2.h"
-#include "entry.h"
+#include "splash/Main2.h"
+#include "splash/entry.h"
 
 TSplash1 *Splash1 = nullptr;
 

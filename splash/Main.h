@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "forms/form.h"
 #include "ui_Main.h"
 
 // The first promotional screen and the splash program's main window. A click on the

@@ -1,7 +1,7 @@
-#include "Main2.h"
+#include "splash/Main2.h"
 
-#include "Main3.h"
-#include "entry.h"
+#include "splash/Main3.h"
+#include "splash/entry.h"
 
 TSplash2 *Splash2 = nullptr;
 

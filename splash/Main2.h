@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "forms/form.h"
 #include "ui_Main2.h"
 
 // The second promotional screen, shown modally by the first. A click on the picture or a

@@ -1,6 +1,6 @@
-#include "Main3.h"
+#include "splash/Main3.h"
 
-#include "entry.h"
+#include "splash/entry.h"
 
 TSplash3 *Splash3 = nullptr;
 

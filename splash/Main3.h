@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "forms/form.h"
 #include "ui_Main3.h"
 
 // The last promotional screen, shown modally by the second. A click on the picture or a

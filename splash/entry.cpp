@@ -1,9 +1,9 @@
-#include "entry.h"
+#include "splash/entry.h"
 
-#include "Main.h"
-#include "Main2.h"
-#include "Main3.h"
-#include "application.h"
+#include "splash/Main.h"
+#include "splash/Main2.h"
+#include "splash/Main3.h"
+#include "forms/application.h"
 
 #include <stdexcept>
 

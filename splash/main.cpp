@@ -1,4 +1,4 @@
-#include "entry.h"
+#include "splash/entry.h"
 
 int main(int argc, char **argv)
 {

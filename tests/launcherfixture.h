@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application.h"
-#include "entry.h"
+#include "forms/application.h"
+#include "launcher/entry.h"
 
 #include <QStringList>
 

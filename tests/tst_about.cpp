@@ -1,7 +1,7 @@
-#include "About.h"
-#include "cbox.h"
-#include "clickcontrols.h"
-#include "pointer.h"
+#include "launcher/About.h"
+#include "controls/cbox.h"
+#include "forms/clickcontrols.h"
+#include "launcher/pointer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

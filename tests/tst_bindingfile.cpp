@@ -1,5 +1,5 @@
-#include "bindingfile.h"
-#include "testsupport.h"
+#include "launcher/bindingfile.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>

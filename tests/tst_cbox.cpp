@@ -1,5 +1,5 @@
-#include "cbox.h"
-#include "timer.h"
+#include "controls/cbox.h"
+#include "forms/timer.h"
 
 #include <QDir>
 #include <QEvent>

@@ -10,14 +10,14 @@
 // Clicks reach the window through the platform, as a player's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "GetKey.h"
-#include "SetupSub.h"
-#include "application.h"
-#include "bindingfile.h"
-#include "clickcontrols.h"
-#include "entry.h"
-#include "launcherfixture.h"
-#include "testsupport.h"
+#include "launcher/GetKey.h"
+#include "launcher/SetupSub.h"
+#include "forms/application.h"
+#include "launcher/bindingfile.h"
+#include "forms/clickcontrols.h"
+#include "launcher/entry.h"
+#include "tests/launcherfixture.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QDir>

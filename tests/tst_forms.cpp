@@ -1,10 +1,10 @@
-#include "application.h"
-#include "clickcontrols.h"
-#include "form.h"
-#include "formshaper.h"
-#include "shell.h"
-#include "timer.h"
-#include "virtualkeys.h"
+#include "forms/application.h"
+#include "forms/clickcontrols.h"
+#include "forms/form.h"
+#include "forms/formshaper.h"
+#include "forms/shell.h"
+#include "forms/timer.h"
+#include "forms/virtualkeys.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "GetKey.h"
-#include "application.h"
-#include "entry.h"
-#include "form.h"
-#include "launcherfixture.h"
+#include "launcher/GetKey.h"
+#include "forms/application.h"
+#include "launcher/entry.h"
+#include "forms/form.h"
+#include "tests/launcherfixture.h"
 
 #include <QTest>
 #include <QTimer>

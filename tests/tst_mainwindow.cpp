@@ -1,12 +1,12 @@
-#include "About.h"
-#include "GetKey.h"
-#include "SetupMain.h"
-#include "SetupSub.h"
-#include "application.h"
-#include "clickcontrols.h"
-#include "entry.h"
-#include "launcherfixture.h"
-#include "shell.h"
+#include "launcher/About.h"
+#include "launcher/GetKey.h"
+#include "launcher/SetupMain.h"
+#include "launcher/SetupSub.h"
+#include "forms/application.h"
+#include "forms/clickcontrols.h"
+#include "launcher/entry.h"
+#include "tests/launcherfixture.h"
+#include "forms/shell.h"
 
 #include <QDir>
 #include <QFile>

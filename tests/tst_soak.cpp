@@ -5,16 +5,16 @@
 // Clicks reach the windows through the platform, as a player's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "About.h"
-#include "SetupMain.h"
-#include "SetupSub.h"
-#include "application.h"
-#include "bindingfile.h"
-#include "cbox.h"
-#include "clickcontrols.h"
-#include "entry.h"
-#include "launcherfixture.h"
-#include "testsupport.h"
+#include "launcher/About.h"
+#include "launcher/SetupMain.h"
+#include "launcher/SetupSub.h"
+#include "forms/application.h"
+#include "launcher/bindingfile.h"
+#include "controls/cbox.h"
+#include "forms/clickcontrols.h"
+#include "launcher/entry.h"
+#include "tests/launcherfixture.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "Main.h"
-#include "Main2.h"
-#include "Main3.h"
-#include "application.h"
-#include "clickcontrols.h"
-#include "entry.h"
+#include "splash/Main.h"
+#include "splash/Main2.h"
+#include "splash/Main3.h"
+#include "forms/application.h"
+#include "forms/clickcontrols.h"
+#include "splash/entry.h"
 
 #include <QDir>
 #include <QGuiApplication>
