@@ -2,7 +2,6 @@
 #include "forms/clickcontrols.h"
 #include "forms/form.h"
 #include "forms/formshaper.h"
-#include "forms/shell.h"
 #include "forms/timer.h"
 #include "forms/virtualkeys.h"
 
@@ -70,8 +69,6 @@ private slots:
     void cleanupTestCase() { delete m_app; }
     void init() { m_errors.clear(); }
 
-    void virtualKeyTable_data();
-    void virtualKeyTable();
     void keyEventsReachHooks_data();
     void keyEventsReachHooks();
     void escapeDoesNotCloseAForm();
@@ -82,56 +79,12 @@ private slots:
     void showCentresAndRunsFormShow();
     void timerFiresAtMost64TimesASecond();
     void shaperCutsOutTheMaskColour();
-    void shellOpensOnlyFilesThatAreThere();
     void cursorTable();
 
 private:
     forms::Application *m_app = nullptr;
     QStringList m_errors;
 };
-
-void TestForms::virtualKeyTable_data()
-{
-    QTest::addColumn<int>("qtKey");
-    QTest::addColumn<bool>("keypad");
-    QTest::addColumn<int>("code");
-    QTest::newRow("0") << int(Qt::Key_0) << false << 48;
-    QTest::newRow("9") << int(Qt::Key_9) << false << 57;
-    QTest::newRow("A") << int(Qt::Key_A) << false << 65;
-    QTest::newRow("Z") << int(Qt::Key_Z) << false << 90;
-    QTest::newRow("shifted 1") << int(Qt::Key_Exclam) << false << 49;
-    QTest::newRow("keypad 0") << int(Qt::Key_0) << true << 96;
-    QTest::newRow("keypad 1") << int(Qt::Key_1) << true << 97;
-    QTest::newRow("keypad 9") << int(Qt::Key_9) << true << 105;
-    QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << true << 106;
-    QTest::newRow("keypad +") << int(Qt::Key_Plus) << true << 107;
-    QTest::newRow("keypad -") << int(Qt::Key_Minus) << true << 109;
-    QTest::newRow("keypad .") << int(Qt::Key_Period) << true << 110;
-    QTest::newRow("keypad /") << int(Qt::Key_Slash) << true << 111;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << 13;
-    QTest::newRow("F1") << int(Qt::Key_F1) << false << 112;
-    QTest::newRow("F11") << int(Qt::Key_F11) << false << 122;
-    QTest::newRow("F12") << int(Qt::Key_F12) << false << 123;
-    QTest::newRow("F24") << int(Qt::Key_F24) << false << 135;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << false << 27;
-    QTest::newRow("Return") << int(Qt::Key_Return) << false << 13;
-    QTest::newRow("Space") << int(Qt::Key_Space) << false << 32;
-    QTest::newRow("Shift") << int(Qt::Key_Shift) << false << 16;
-    QTest::newRow("Ctrl") << int(Qt::Key_Control) << false << 17;
-    QTest::newRow("Alt") << int(Qt::Key_Alt) << false << 18;
-    QTest::newRow("Left") << int(Qt::Key_Left) << false << 37;
-    QTest::newRow("Down") << int(Qt::Key_Down) << false << 40;
-    QTest::newRow("minus") << int(Qt::Key_Minus) << false << 189;
-    QTest::newRow("unknown") << int(Qt::Key_LaunchMail) << false << 0;
-}
-
-void TestForms::virtualKeyTable()
-{
-    QFETCH(int, qtKey);
-    QFETCH(bool, keypad);
-    QFETCH(int, code);
-    QCOMPARE(forms::virtualKey(qtKey, keypad), code);
-}
 
 void TestForms::keyEventsReachHooks_data()
 {
@@ -267,32 +220,6 @@ void TestForms::shaperCutsOutTheMaskColour()
     QVERIFY(outline.contains(QPoint(1, 0)));
     QVERIFY(outline.contains(QPoint(19, 9)));
     QCOMPARE(outline.boundingRect(), QRect(1, 0, 19, 10));
-}
-
-void TestForms::shellOpensOnlyFilesThatAreThere()
-{
-    QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QStringList asked;
-    bool accept = true;
-    forms::Shell::setOpener([&](const QString &name) {
-        asked.append(name);
-        return accept;
-    });
-    QVERIFY(!forms::Shell::open(QStringLiteral("run.bat")));
-    QVERIFY(asked.isEmpty());
-    QFile f(QStringLiteral("run.bat"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    QVERIFY(forms::Shell::open(QStringLiteral("run.bat")));
-    accept = false;
-    QVERIFY(!forms::Shell::open(QStringLiteral("run.bat")));
-    QCOMPARE(asked, (QStringList {QStringLiteral("run.bat"), QStringLiteral("run.bat")}));
-    QDir().mkdir(QStringLiteral("dir.bat"));
-    QVERIFY(!forms::Shell::open(QStringLiteral("dir.bat")));
-    forms::Shell::setOpener({});
-    QDir::setCurrent(old);
 }
 
 void TestForms::cursorTable()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace forms {
+
+// The outcome of an operation that can fail: success, or the message the error box shows.
+struct Result
+{
+    QString error;
+
+    static Result failure(const QString &message) { return Result {message}; }
+    bool ok() const { return error.isEmpty(); }
+    explicit operator bool() const { return ok(); }
+};
+
+} // namespace forms
