@@ -1,11 +1,14 @@
 #include "controls/cbox.h"
 
-#include "forms/application.h"
-#include "forms/timer.h"
+#include <QTimer>
 
 namespace {
 
 const char tagProperty[] = "Tag";
+
+// The timer's interval asks for "as often as the platform allows", which must not become a
+// thousand ticks a second: at most 64 (one tick every 15.625 ms, so every 16 ms here).
+constexpr int shortestTickMs = 16;
 
 int tagOf(const QWidget *child)
 {
@@ -28,16 +31,11 @@ TScrollingCreditsBox::TScrollingCreditsBox(QWidget *parent)
     setAutoFillBackground(true);
     resize(161, 129);
 
-    Timer = new forms::Timer(this);
+    Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
-    Timer->setInterval(1);
-    Timer->setEnabled(false);
-    connect(Timer, &forms::Timer::timeout, this, [this] {
-        if (forms::Application *app = forms::Application::instance())
-            app->guard([this] { ScrollTick(); });
-        else
-            ScrollTick();
-    });
+    Timer->setTimerType(Qt::PreciseTimer);
+    Timer->setInterval(shortestTickMs);
+    connect(Timer, &QTimer::timeout, this, &TScrollingCreditsBox::ScrollTick);
 }
 
 void TScrollingCreditsBox::setCompSpace(int space)
@@ -90,8 +88,7 @@ void TScrollingCreditsBox::StartCredits()
         }
         setTag(items.last(), 1);
     }
-    Timer->setInterval(1);
-    Timer->setEnabled(true);
+    Timer->start(shortestTickMs);
 }
 
 void TScrollingCreditsBox::ScrollTick()

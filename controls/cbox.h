@@ -3,9 +3,7 @@
 #include <QFrame>
 #include <QList>
 
-namespace forms {
-class Timer;
-}
+class QTimer;
 
 // A panel that scrolls its child controls upward without end, like the credits of a film.
 // The children are laid out in a column in their stored order, starting just below the
@@ -42,8 +40,9 @@ private:
     // The controls that scroll: direct child widgets, in their stored order.
     QList<QWidget *> credits() const;
 
-    // Drives the scroll; fires at most 64 times a second. Never stopped once started.
-    forms::Timer *Timer = nullptr;
+    // Drives the scroll, as often as the platform allows but at most 64 times a second.
+    // Never stopped once started.
+    QTimer *Timer = nullptr;
     int m_compSpace = 10;
     int m_scrollStep = 1;
     bool m_paused = false;

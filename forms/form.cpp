@@ -2,18 +2,33 @@
 
 #include "forms/virtualkeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QScreen>
-
-#include <stdexcept>
 
 namespace forms {
 
+namespace {
+
+std::function<void(const QString &)> &errorBox()
+{
+    static std::function<void(const QString &)> box;
+    return box;
+}
+
+// Wayland leaves the placing and stacking of windows to the compositor.
+bool platformPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
 Form::Form(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QDialog(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
@@ -23,55 +38,44 @@ Form::Form(QWidget *parent)
     setPalette(pal);
 }
 
-Form::~Form() = default;
-
 void Form::designLoaded()
 {
     setFixedSize(size());
 }
 
+bool Form::alwaysOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 void Form::setAlwaysOnTop(bool on)
 {
-    if (on == m_alwaysOnTop)
+    if (on == alwaysOnTop())
         return;
-    m_alwaysOnTop = on;
     const bool wasVisible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (wasVisible)
         show();
 }
 
-int Form::showModal()
+int Form::exec()
 {
-    if (isVisible())
-        throw std::runtime_error("Cannot make a visible window modal");
-    QEventLoop loop;
-    m_modalResult = mrNone;
-    m_loop = &loop;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    if (m_modalResult == mrNone && isVisible())
-        loop.exec(QEventLoop::DialogExec);
-    m_loop = nullptr;
-    hide();
-    setWindowModality(Qt::NonModal);
-    // Ended without a result (the application is quitting): treat it as a cancel.
-    if (m_modalResult == mrNone)
-        m_modalResult = mrCancel;
-    return m_modalResult;
+    if (isVisible()) {
+        showError(this, tr("Cannot make a visible window modal"));
+        return mrNone;
+    }
+    return QDialog::exec();
 }
 
-void Form::setModalResult(int result)
+void Form::reject()
 {
-    m_modalResult = result;
-    if (result != mrNone && m_loop)
-        m_loop->quit();
+    done(mrCancel);
 }
 
 void Form::centreOnScreen()
 {
+    if (platformPlacesWindows())
+        return;
     QScreen *s = screen();
     if (!s)
         s = QGuiApplication::primaryScreen();
@@ -83,43 +87,88 @@ void Form::centreOnScreen()
 
 void Form::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     if (event->spontaneous())
         return;
     // The program places its own windows: there may be no window manager to do it.
     centreOnScreen();
-    Application::instance()->guard([this] { FormShow(); });
+    FormShow();
 }
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    if (m_loop) {
-        // Closing a modal form ends its modal state as a cancel; showModal() hides it.
-        event->ignore();
-        setModalResult(mrCancel);
-        return;
-    }
-    event->accept();
-    Application *app = Application::instance();
-    if (app && app->mainForm() == this)
-        app->terminate();
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
-    // Every key is taken here: the toolkit's own key handling never runs, so a key that
-    // no handler uses does nothing.
+    // Every key is taken here: the dialog's own keys (Escape rejects, Enter presses the
+    // default button) never run, so a key that no handler uses does nothing.
     event->accept();
-    Application *app = Application::instance();
-    const int key = virtualKey(*event);
     const bool wasModal = isModal();
-    app->guard([this, key] { FormKeyDown(key); });
-    // A key-down that ended the window's modal state or hid it leaves nothing to type into.
-    if (!isVisible() || (wasModal && m_modalResult != mrNone))
+    FormKeyDown(virtualKey(*event));
+    // A key-down that ended the window or hid it leaves nothing to type into.
+    if (!isVisible() || (wasModal && result() != mrNone))
         return;
-    const char ch = typedCharacter(*event);
-    if (ch != 0)
-        app->guard([this, ch] { FormKeyPress(ch); });
+    if (const char ch = typedCharacter(*event))
+        FormKeyPress(ch);
+}
+
+void showError(QWidget *parent, const QString &message)
+{
+    if (errorBox()) {
+        errorBox()(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok, parent);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void setErrorBox(std::function<void(const QString &message)> box)
+{
+    errorBox() = std::move(box);
+}
+
+int exec(Form &mainWindow)
+{
+    // The program ends when its main window closes, whatever other windows are left.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    bool closed = false;
+    bool running = false;
+    const QMetaObject::Connection ending
+            = QObject::connect(&mainWindow, &Form::closed, [&closed, &running] {
+                  closed = true;
+                  // Ends every loop, the modal ones included; before the loop has started
+                  // there is nothing to end.
+                  if (running)
+                      QCoreApplication::exit(0);
+              });
+    mainWindow.show();
+    // A handler may have closed the main window while it was being shown.
+    int code = 0;
+    if (!closed) {
+        running = true;
+        code = QApplication::exec();
+        running = false;
+    }
+    QObject::disconnect(ending);
+    return code;
+}
+
+int runProgram(int argc, char **argv, const QString &title,
+               const std::function<std::unique_ptr<Form>()> &makeMainWindow)
+{
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(title);
+    QIcon icon(QStringLiteral(":/icon32.png"));
+    icon.addFile(QStringLiteral(":/icon256.png"));
+    QApplication::setWindowIcon(icon);
+    const std::unique_ptr<Form> mainWindow = makeMainWindow();
+    return exec(*mainWindow);
 }
 
 } // namespace forms

@@ -1,57 +1,48 @@
 #pragma once
 
-#include "forms/application.h"
+#include <QDialog>
 
-#include <QWidget>
-
-class QEventLoop;
+#include <functional>
+#include <memory>
 
 namespace forms {
 
-// Modal results.
+// Modal results: what exec() returns once a window ends its modal state.
 enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-// Base of every window: borderless, fixed client size, centred on the screen each time it
-// is shown, optionally always on top. Handlers of derived windows are called through the
-// application's guard, so no exception ever reaches Qt's event loop.
-class Form : public QWidget
+// Base of every window: a frameless dialog of fixed size, centred on the screen each time it
+// is shown where the platform lets a program place its windows, optionally always on top.
+// Every key goes to FormKeyDown (the Windows virtual-key code) and then, when it types a
+// character, to FormKeyPress: Escape, Enter and the rest do nothing unless a window says so.
+// A modal show is exec(); done(mrOk) or done(mrCancel) ends it, and closing gives mrCancel.
+class Form : public QDialog
 {
     Q_OBJECT
     Q_PROPERTY(bool alwaysOnTop READ alwaysOnTop WRITE setAlwaysOnTop)
 
 public:
     explicit Form(QWidget *parent = nullptr);
-    ~Form() override;
 
-    // Shows the form and runs a nested event loop until its modal result is set or it is
-    // closed; returns the modal result. Throws when the form is already visible.
-    int showModal();
-    bool isModal() const { return m_loop != nullptr; }
-    int modalResult() const { return m_modalResult; }
-    // Setting a non-zero result on a modal form ends its modal state.
-    void setModalResult(int result);
+    // A window already on screen cannot be shown modally: the error box says so and the
+    // call returns mrNone at once.
+    int exec() override;
+    void reject() override;
 
-    bool alwaysOnTop() const { return m_alwaysOnTop; }
+    bool alwaysOnTop() const;
     void setAlwaysOnTop(bool on);
 
+signals:
+    // The window has been closed (not merely hidden); the main window's closing ends the
+    // program.
+    void closed();
+
 protected:
-    // Hooks for derived windows.
     virtual void FormShow() { }
     virtual void FormKeyDown(int key) { Q_UNUSED(key); }
     virtual void FormKeyPress(char key) { Q_UNUSED(key); }
 
-    // Fixes the client size to the designed one; called by each window after setupUi().
+    // Fixes the size to the one the design gave; called by each window after setupUi().
     void designLoaded();
-
-    // Connects a control's signal to a handler of the window, called through the guard.
-    template<typename Sender, typename Signal, typename Window>
-    void bind(Sender *sender, Signal signal, void (Window::*handler)())
-    {
-        auto *window = static_cast<Window *>(this);
-        connect(sender, signal, this, [window, handler] {
-            Application::instance()->guard([window, handler] { (window->*handler)(); });
-        });
-    }
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -59,10 +50,20 @@ protected:
 
 private:
     void centreOnScreen();
-
-    QEventLoop *m_loop = nullptr;
-    int m_modalResult = mrNone;
-    bool m_alwaysOnTop = false;
 };
+
+// The error box: a message above every window, titled with the program's name.
+void showError(QWidget *parent, const QString &message);
+// Tests record the messages instead of showing a box; an empty function restores the box.
+void setErrorBox(std::function<void(const QString &message)> box);
+
+// Shows the main window and runs the event loop until the main window closes.
+int exec(Form &mainWindow);
+
+// A program's entry: the Qt application, the program's icon (the resources ":/icon32.png"
+// and ":/icon256.png"), its title, its main window, then the event loop until the main
+// window closes.
+int runProgram(int argc, char **argv, const QString &title,
+               const std::function<std::unique_ptr<Form>()> &makeMainWindow);
 
 } // namespace forms

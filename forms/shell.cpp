@@ -37,14 +37,13 @@ bool shellOpen(const QFileInfo &file, const QString &fileName)
 
 } // namespace
 
-bool open(const QString &fileName)
+Result open(const QString &fileName)
 {
     const QFileInfo file(QDir::current(), fileName);
-    if (!file.isFile())
-        return false;
-    if (opener())
-        return opener()(fileName);
-    return shellOpen(file, fileName);
+    const bool opened = file.isFile() && (opener() ? opener()(fileName) : shellOpen(file, fileName));
+    if (!opened)
+        return Result::failure(QStringLiteral("Cannot open file %1").arg(fileName));
+    return {};
 }
 
 void setOpener(Opener replacement)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/result.h"
+
 #include <QString>
 
 #include <functional>
@@ -7,8 +9,9 @@
 namespace forms::Shell {
 
 // Opens a file by name with its default action, the name resolved against the current
-// directory. Returns false when the file is not there or the shell refuses to open it.
-bool open(const QString &fileName);
+// directory. Fails with "Cannot open file <name>" when the file is not there or the shell
+// refuses to open it.
+Result open(const QString &fileName);
 
 // Tests replace the shell's own open (called only for a file that is there) with a recorder; an
 // empty opener restores the real one.

@@ -1,7 +1,8 @@
 #include "launcher/About.h"
 
-#include "launcher/pointer.h"
 #include "forms/virtualkeys.h"
+#include "launcher/pointer.h"
+#include "ui_About.h"
 
 #include <QFile>
 #include <QFont>
@@ -9,17 +10,16 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-TAboutForm *AboutForm = nullptr;
-
 TAboutForm::TAboutForm(QWidget *parent)
     : forms::Form(parent)
+    , ui(std::make_unique<Ui::TAboutForm>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     designLoaded();
     // The box's bottom row lies under the OK label's top row. Kept above the label, the
     // box can move the pixels already on screen on each tick and paint only the strip
     // uncovered at its bottom; under it, every tick would repaint the whole box.
-    ScrollingCreditsBox->raise();
+    ui->ScrollingCreditsBox->raise();
 
     // The credits repaint a strip on every tick of the scroll, so the memo is kept cheap
     // to draw: its colours come from its palette and its font is set here rather than by
@@ -27,10 +27,10 @@ TAboutForm::TAboutForm(QWidget *parent)
     // engine), and each line keeps its shaped glyphs instead of shaping them again.
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
-    CreditMemo->setFont(font);
-    QTextOption layout = CreditMemo->document()->defaultTextOption();
+    ui->CreditMemo->setFont(font);
+    QTextOption layout = ui->CreditMemo->document()->defaultTextOption();
     layout.setAlignment(Qt::AlignHCenter);
-    CreditMemo->document()->setDefaultTextOption(layout);
+    ui->CreditMemo->document()->setDefaultTextOption(layout);
 
     // The credits are built into the program. A line is one block; the file's closing
     // line break starts no block of its own.
@@ -39,20 +39,22 @@ TAboutForm::TAboutForm(QWidget *parent)
         QString text = QString::fromUtf8(credits.readAll());
         if (text.endsWith(QLatin1Char('\n')))
             text.chop(1);
-        CreditMemo->setPlainText(text);
+        ui->CreditMemo->setPlainText(text);
     } else {
         qWarning("The credits are missing from the program: %s", qPrintable(credits.errorString()));
     }
-    for (QTextBlock block = CreditMemo->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = ui->CreditMemo->document()->begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
 
-    bind(OKLabel, &forms::ClickLabel::clicked, &TAboutForm::OKLabelClick);
+    connect(ui->OKLabel, &forms::ClickLabel::clicked, this, &TAboutForm::OKLabelClick);
 }
+
+TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::FormShow()
 {
-    OKLabel->setCursor(forms::Application::instance()->cursor(launcher::pointerCursor));
-    ScrollingCreditsBox->StartCredits();
+    ui->OKLabel->setCursor(launcher::pointerCursor());
+    ui->ScrollingCreditsBox->StartCredits();
 }
 
 void TAboutForm::FormKeyDown(int key)
@@ -65,5 +67,5 @@ void TAboutForm::FormKeyDown(int key)
 
 void TAboutForm::OKLabelClick()
 {
-    setModalResult(forms::mrOk);
+    done(forms::mrOk);
 }

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "forms/form.h"
-#include "ui_About.h"
+
+#include <memory>
+
+namespace Ui {
+class TAboutForm;
+}
 
 // The about window: the maker, the game and its credits rolling upward in a box. OK or
 // Escape close it; the credits start again from below the box each time it opens.
-class TAboutForm : public forms::Form, private Ui::TAboutForm
+class TAboutForm : public forms::Form
 {
     Q_OBJECT
 
 public:
     explicit TAboutForm(QWidget *parent = nullptr);
+    ~TAboutForm() override;
 
 protected:
     void FormShow() override;
@@ -18,6 +24,6 @@ protected:
 
 private:
     void OKLabelClick();
-};
 
-extern TAboutForm *AboutForm;
+    std::unique_ptr<Ui::TAboutForm> ui;
+};

@@ -1,15 +1,17 @@
 #include "launcher/GetKey.h"
 
 #include "forms/virtualkeys.h"
-
-TGetKeyForm *GetKeyForm = nullptr;
+#include "ui_GetKey.h"
 
 TGetKeyForm::TGetKeyForm(QWidget *parent)
     : forms::Form(parent)
+    , ui(std::make_unique<Ui::TGetKeyForm>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     designLoaded();
 }
+
+TGetKeyForm::~TGetKeyForm() = default;
 
 bool TGetKeyForm::isAcceptedKey(int key)
 {
@@ -23,8 +25,8 @@ void TGetKeyForm::FormKeyDown(int key)
     // themselves in a bind line are accepted.
     if (isAcceptedKey(key)) {
         NewKey = char(key);
-        setModalResult(forms::mrOk);
+        done(forms::mrOk);
     } else {
-        setModalResult(forms::mrCancel);
+        done(forms::mrCancel);
     }
 }

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "forms/form.h"
-#include "ui_GetKey.h"
+
+#include <memory>
+
+namespace Ui {
+class TGetKeyForm;
+}
 
 // The small dialog that asks for one key press: a digit or letter key is accepted and
 // handed back in NewKey (result 1); any other key cancels (result 2).
-class TGetKeyForm : public forms::Form, private Ui::TGetKeyForm
+class TGetKeyForm : public forms::Form
 {
     Q_OBJECT
 
 public:
     explicit TGetKeyForm(QWidget *parent = nullptr);
+    ~TGetKeyForm() override;
 
     // The accepted key; meaningful after the dialog ended with result 1.
     char NewKey = 0;
@@ -20,6 +26,7 @@ public:
 
 protected:
     void FormKeyDown(int key) override;
-};
 
-extern TGetKeyForm *GetKeyForm;
+private:
+    std::unique_ptr<Ui::TGetKeyForm> ui;
+};

@@ -1,52 +1,70 @@
 #include "launcher/SetupMain.h"
 
+#include "forms/formshaper.h"
+#include "forms/shell.h"
 #include "launcher/About.h"
 #include "launcher/SetupSub.h"
 #include "launcher/pointer.h"
-#include "forms/shell.h"
-
-#include <stdexcept>
-
-TVantorixSetupMain *VantorixSetupMain = nullptr;
+#include "ui_SetupMain.h"
 
 TVantorixSetupMain::TVantorixSetupMain(QWidget *parent)
     : forms::Form(parent)
+    , ui(std::make_unique<Ui::TVantorixSetupMain>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     designLoaded();
-    BackgroundShape = new forms::FormShaper(this, Background, Background->pixmap().toImage());
-    Choice3dfx->setFocus();
+    new forms::FormShaper(this, ui->Background, ui->Background->pixmap().toImage());
+    ui->Choice3dfx->setFocus();
 
-    bind(Go, &forms::ClickRegion::clicked, &TVantorixSetupMain::GoClick);
-    bind(CloseSetup, &forms::ClickRegion::clicked, &TVantorixSetupMain::CloseSetupClick);
-    bind(Setup, &forms::ClickRegion::clicked, &TVantorixSetupMain::SetupClick);
-    bind(AboutLabel, &forms::ClickLabel::clicked, &TVantorixSetupMain::AboutLabelClick);
-    bind(VerLabel, &forms::ClickLabel::clicked, &TVantorixSetupMain::AboutLabelClick);
+    connect(ui->Go, &forms::ClickRegion::clicked, this, &TVantorixSetupMain::GoClick);
+    connect(ui->CloseSetup, &forms::ClickRegion::clicked, this,
+            &TVantorixSetupMain::CloseSetupClick);
+    connect(ui->Setup, &forms::ClickRegion::clicked, this, &TVantorixSetupMain::SetupClick);
+    connect(ui->AboutLabel, &forms::ClickLabel::clicked, this,
+            &TVantorixSetupMain::AboutLabelClick);
+    connect(ui->VerLabel, &forms::ClickLabel::clicked, this, &TVantorixSetupMain::AboutLabelClick);
+}
+
+TVantorixSetupMain::~TVantorixSetupMain() = default;
+
+TSetupSubForm *TVantorixSetupMain::setupForm()
+{
+    if (!m_setupForm)
+        m_setupForm = new TSetupSubForm(this);
+    return m_setupForm;
+}
+
+TAboutForm *TVantorixSetupMain::aboutForm()
+{
+    if (!m_aboutForm)
+        m_aboutForm = new TAboutForm(this);
+    return m_aboutForm;
 }
 
 void TVantorixSetupMain::FormShow()
 {
-    launcher::registerPointerCursor();
-    const QCursor pointer = forms::Application::instance()->cursor(launcher::pointerCursor);
-    Setup->setCursor(pointer);
-    Go->setCursor(pointer);
-    CloseSetup->setCursor(pointer);
-    AboutLabel->setCursor(pointer);
-    VerLabel->setText(QStringLiteral("Ver " VANTORIX_VERSION));
+    const QCursor &pointer = launcher::pointerCursor();
+    ui->Setup->setCursor(pointer);
+    ui->Go->setCursor(pointer);
+    ui->CloseSetup->setCursor(pointer);
+    ui->AboutLabel->setCursor(pointer);
+    ui->VerLabel->setText(tr("Ver %1").arg(QStringLiteral(VANTORIX_VERSION)));
 }
 
 QString TVantorixSetupMain::gameBatchFile() const
 {
-    return Choice3dfx->isChecked() ? QStringLiteral("3dfxrun.bat") : QStringLiteral("decafrun.bat");
+    return ui->Choice3dfx->isChecked() ? QStringLiteral("3dfxrun.bat")
+                                       : QStringLiteral("decafrun.bat");
 }
 
 void TVantorixSetupMain::GoClick()
 {
-    const QString file = gameBatchFile();
-    // A batch file that is missing or that the shell will not open is reported, and the
-    // launcher stays open so the player can pick the other mode or leave.
-    if (!forms::Shell::open(file))
-        throw std::runtime_error("Cannot open file " + file.toStdString());
+    // A batch file that is missing or cannot be started is reported, and the launcher stays
+    // open so the player can pick the other mode or leave.
+    if (const forms::Result started = forms::Shell::open(gameBatchFile()); !started) {
+        forms::showError(this, started.error);
+        return;
+    }
     close();
 }
 
@@ -57,10 +75,10 @@ void TVantorixSetupMain::CloseSetupClick()
 
 void TVantorixSetupMain::SetupClick()
 {
-    SetupSubForm->showModal();
+    setupForm()->exec();
 }
 
 void TVantorixSetupMain::AboutLabelClick()
 {
-    AboutForm->showModal();
+    aboutForm()->exec();
 }

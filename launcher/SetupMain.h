@@ -1,20 +1,31 @@
 #pragma once
 
 #include "forms/form.h"
-#include "forms/formshaper.h"
-#include "ui_SetupMain.h"
+
+#include <memory>
+
+namespace Ui {
+class TVantorixSetupMain;
+}
+class TAboutForm;
+class TSetupSubForm;
 
 // The launcher's main window: a shaped panel of art where the player picks the graphics
-// mode, opens the key setup or the about window, starts the game or leaves.
-class TVantorixSetupMain : public forms::Form, private Ui::TVantorixSetupMain
+// mode, opens the key setup or the about window, starts the game or leaves. It owns the
+// windows it opens, built when first needed.
+class TVantorixSetupMain : public forms::Form
 {
     Q_OBJECT
 
 public:
     explicit TVantorixSetupMain(QWidget *parent = nullptr);
+    ~TVantorixSetupMain() override;
 
     // The batch file that starts the game in the chosen graphics mode.
     QString gameBatchFile() const;
+
+    TSetupSubForm *setupForm();
+    TAboutForm *aboutForm();
 
 protected:
     void FormShow() override;
@@ -25,7 +36,7 @@ private:
     void SetupClick();
     void AboutLabelClick();
 
-    forms::FormShaper *BackgroundShape = nullptr;
+    std::unique_ptr<Ui::TVantorixSetupMain> ui;
+    TSetupSubForm *m_setupForm = nullptr;
+    TAboutForm *m_aboutForm = nullptr;
 };
-
-extern TVantorixSetupMain *VantorixSetupMain;

@@ -1,14 +1,15 @@
 #include "launcher/SetupSub.h"
 
-#include "launcher/GetKey.h"
-#include "forms/application.h"
 #include "forms/clickcontrols.h"
-#include "launcher/pointer.h"
+#include "forms/formshaper.h"
 #include "forms/virtualkeys.h"
+#include "launcher/GetKey.h"
+#include "launcher/pointer.h"
+#include "ui_SetupSub.h"
 
 #include <QStyle>
 
-TSetupSubForm *SetupSubForm = nullptr;
+#include <stdexcept>
 
 namespace {
 
@@ -23,37 +24,36 @@ QString keyCaption(char key)
 
 TSetupSubForm::TSetupSubForm(QWidget *parent)
     : forms::Form(parent)
+    , ui(std::make_unique<Ui::TSetupSubForm>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     designLoaded();
-    SetupSubShaper
-            = new forms::FormShaper(this, SetupBackground, SetupBackground->pixmap().toImage());
+    new forms::FormShaper(this, ui->SetupBackground, ui->SetupBackground->pixmap().toImage());
 
-    m_cells = {Weap1, Weap2,  Weap3, Weap4, Weap5, Weap6, Weap7, Weap8,
-               Weap9, Weap10, WeapG, Item1, Item2, Item3, Item4};
-
-    bind(Weap1, &forms::ClickLabel::clicked, &TSetupSubForm::Weap1Click);
-    bind(Weap2, &forms::ClickLabel::clicked, &TSetupSubForm::Weap2Click);
-    bind(Weap3, &forms::ClickLabel::clicked, &TSetupSubForm::Weap3Click);
-    bind(Weap4, &forms::ClickLabel::clicked, &TSetupSubForm::Weap4Click);
-    bind(Weap5, &forms::ClickLabel::clicked, &TSetupSubForm::Weap5Click);
-    bind(Weap6, &forms::ClickLabel::clicked, &TSetupSubForm::Weap6Click);
-    bind(Weap7, &forms::ClickLabel::clicked, &TSetupSubForm::Weap7Click);
-    bind(Weap8, &forms::ClickLabel::clicked, &TSetupSubForm::Weap8Click);
-    bind(Weap9, &forms::ClickLabel::clicked, &TSetupSubForm::Weap9Click);
-    bind(Weap10, &forms::ClickLabel::clicked, &TSetupSubForm::Weap10Click);
-    bind(WeapG, &forms::ClickLabel::clicked, &TSetupSubForm::WeapGClick);
-    bind(Item1, &forms::ClickLabel::clicked, &TSetupSubForm::Item1Click);
-    bind(Item2, &forms::ClickLabel::clicked, &TSetupSubForm::Item2Click);
-    bind(Item3, &forms::ClickLabel::clicked, &TSetupSubForm::Item3Click);
-    bind(Item4, &forms::ClickLabel::clicked, &TSetupSubForm::Item4Click);
-    bind(Ok, &forms::ClickRegion::clicked, &TSetupSubForm::OkClick);
-    bind(Cancel, &forms::ClickRegion::clicked, &TSetupSubForm::CancelClick);
+    // The cells are named after their slots in the design; one handler serves them all.
+    for (const binding::Slot &slot : binding::slotTable) {
+        auto *cell = findChild<forms::ClickLabel *>(QLatin1String(slot.cell));
+        Q_ASSERT(cell);
+        m_cells[size_t(slot.number - 1)] = cell;
+        connect(cell, &forms::ClickLabel::clicked, this,
+                [this, number = slot.number] { KeyCellClick(number); });
+    }
+    connect(ui->Ok, &forms::ClickRegion::clicked, this, &TSetupSubForm::OkClick);
+    connect(ui->Cancel, &forms::ClickRegion::clicked, this, &TSetupSubForm::CancelClick);
 }
+
+TSetupSubForm::~TSetupSubForm() = default;
 
 QByteArray TSetupSubForm::ConfigStr(char key, const QByteArray &command) const
 {
     return binding::ConfigStr(key, command);
+}
+
+TGetKeyForm *TSetupSubForm::keyForm()
+{
+    if (!m_keyForm)
+        m_keyForm = new TGetKeyForm(this);
+    return m_keyForm;
 }
 
 forms::ClickLabel *TSetupSubForm::keyCell(int slot) const
@@ -63,10 +63,9 @@ forms::ClickLabel *TSetupSubForm::keyCell(int slot) const
 
 void TSetupSubForm::FormShow()
 {
-    launcher::registerPointerCursor();
-    const QCursor pointer = forms::Application::instance()->cursor(launcher::pointerCursor);
-    Ok->setCursor(pointer);
-    Cancel->setCursor(pointer);
+    const QCursor &pointer = launcher::pointerCursor();
+    ui->Ok->setCursor(pointer);
+    ui->Cancel->setCursor(pointer);
     for (forms::ClickLabel *cell : m_cells)
         cell->setCursor(pointer);
 
@@ -79,15 +78,17 @@ void TSetupSubForm::FormShow()
     }
 
     // Edits from an earlier opening that was cancelled are dropped here.
-    ConfigFile.load(QString::fromLatin1(binding::fileName));
+    try {
+        ConfigFile.load(QString::fromLatin1(binding::fileName));
+    } catch (const std::runtime_error &error) {
+        forms::showError(this, QString::fromLocal8Bit(error.what()));
+        return;
+    }
 
     for (int slot = 1; slot <= slotCount; ++slot) {
         const std::optional<char> key = ConfigFile.key(slot);
         keyCell(slot)->setText(key ? keyCaption(*key) : QString());
     }
-    for (int slot = 1; slot <= slotCount; ++slot)
-        Commands[slot - 1] = QByteArray(binding::slotTable[size_t(slot - 1)].command);
-
     updateSharedFlags();
     m_loaded = true;
 }
@@ -95,20 +96,21 @@ void TSetupSubForm::FormShow()
 void TSetupSubForm::FormKeyDown(int key)
 {
     if (key == forms::vk::Escape)
-        setModalResult(forms::mrCancel);
+        done(forms::mrCancel);
 }
 
-void TSetupSubForm::rebind(int slot)
+void TSetupSubForm::KeyCellClick(int slot)
 {
     if (!m_loaded || !ConfigFile.canStore(slot))
         return;
-    if (GetKeyForm->showModal() != forms::mrOk)
+    TGetKeyForm *dialog = keyForm();
+    if (dialog->exec() != forms::mrOk)
         return;
 
     forms::ClickLabel *cell = keyCell(slot);
-    cell->setText(keyCaption(GetKeyForm->NewKey));
+    cell->setText(keyCaption(dialog->NewKey));
     const char key = cell->text().at(0).toLatin1();
-    ConfigFile.storeLine(slot, ConfigStr(key, Commands[slot - 1]));
+    ConfigFile.storeLine(slot, ConfigStr(key, binding::slotTable[size_t(slot - 1)].command));
     updateSharedFlags();
 }
 
@@ -125,7 +127,7 @@ void TSetupSubForm::setShared(forms::ClickLabel *cell, bool shared)
         return;
     cell->setProperty(sharedProperty, shared);
     cell->setToolTip(shared ? tr("Also bound to another action") : QString());
-    // The colour comes from the cell's style sheet ([shared="true"]), which only looks at
+    // The colour comes from the window's style sheet ([shared="true"]), which only looks at
     // the property again when the cell is polished anew.
     cell->style()->unpolish(cell);
     cell->style()->polish(cell);
@@ -136,73 +138,17 @@ void TSetupSubForm::OkClick()
 {
     if (!m_loaded)
         return;
-    // A failed save throws before the result is set: the window stays open with the edits.
-    ConfigFile.save(QString::fromLatin1(binding::fileName));
-    setModalResult(forms::mrOk);
+    // A failed save leaves the window open with the edits.
+    try {
+        ConfigFile.save(QString::fromLatin1(binding::fileName));
+    } catch (const std::runtime_error &error) {
+        forms::showError(this, QString::fromLocal8Bit(error.what()));
+        return;
+    }
+    done(forms::mrOk);
 }
 
 void TSetupSubForm::CancelClick()
 {
-    setModalResult(forms::mrCancel);
-}
-
-void TSetupSubForm::Weap1Click()
-{
-    rebind(1);
-}
-void TSetupSubForm::Weap2Click()
-{
-    rebind(2);
-}
-void TSetupSubForm::Weap3Click()
-{
-    rebind(3);
-}
-void TSetupSubForm::Weap4Click()
-{
-    rebind(4);
-}
-void TSetupSubForm::Weap5Click()
-{
-    rebind(5);
-}
-void TSetupSubForm::Weap6Click()
-{
-    rebind(6);
-}
-void TSetupSubForm::Weap7Click()
-{
-    rebind(7);
-}
-void TSetupSubForm::Weap8Click()
-{
-    rebind(8);
-}
-void TSetupSubForm::Weap9Click()
-{
-    rebind(9);
-}
-void TSetupSubForm::Weap10Click()
-{
-    rebind(10);
-}
-void TSetupSubForm::WeapGClick()
-{
-    rebind(11);
-}
-void TSetupSubForm::Item1Click()
-{
-    rebind(12);
-}
-void TSetupSubForm::Item2Click()
-{
-    rebind(13);
-}
-void TSetupSubForm::Item3Click()
-{
-    rebind(14);
-}
-void TSetupSubForm::Item4Click()
-{
-    rebind(15);
+    done(forms::mrCancel);
 }

@@ -1,16 +1,15 @@
 #include "launcher/pointer.h"
 
-#include "forms/application.h"
-
+#include <QCursor>
 #include <QPixmap>
 
 namespace launcher {
 
-void registerPointerCursor()
+const QCursor &pointerCursor()
 {
     // The arrow's tip is the picture's top-left pixel.
-    const QCursor pointer(QPixmap(QStringLiteral(":/launcher/pointer.png")), 0, 0);
-    forms::Application::instance()->setCursor(pointerCursor, pointer);
+    static const QCursor pointer(QPixmap(QStringLiteral(":/launcher/pointer.png")), 0, 0);
+    return pointer;
 }
 
 } // namespace launcher

@@ -1,11 +1,10 @@
 #pragma once
 
+class QCursor;
+
 namespace launcher {
 
-// The number under which the "Pointer" cursor is registered in the application's table.
-inline constexpr int pointerCursor = 8;
-
-// Loads the "Pointer" cursor from the program's resources and registers it as cursor 8.
-void registerPointerCursor();
+// The "Pointer" cursor of the program's resources, loaded when first asked for.
+const QCursor &pointerCursor();
 
 } // namespace launcher

@@ -1,38 +1,52 @@
 #include "splash/Main.h"
 
-#include "splash/Main2.h"
-#include "splash/entry.h"
+#include "ui_Main.h"
 
-TSplash1 *Splash1 = nullptr;
+#include <QPixmap>
 
-TSplash1::TSplash1(QWidget *parent)
+TSplashScreen::TSplashScreen(const QString &name, const QString &picture, QWidget *parent)
     : forms::Form(parent)
+    , ui(std::make_unique<Ui::TSplashScreen>())
+    , m_picture(picture)
 {
-    setupUi(this);
+    ui->setupUi(this);
     designLoaded();
-
-    bind(Image1, &forms::ClickLabel::clicked, &TSplash1::Image1Click);
+    setObjectName(name);
+    setWindowTitle(name);
+    connect(ui->Image1, &forms::ClickLabel::clicked, this, &TSplashScreen::Image1Click);
 }
 
-void TSplash1::FormShow()
+TSplashScreen::~TSplashScreen() = default;
+
+void TSplashScreen::FormShow()
 {
-    // Each screen decodes its picture when first shown, so start-up decodes only this one.
-    if (Image1->pixmap().isNull())
-        Image1->setPixmap(splash::picture(QStringLiteral(":/splash/splash1.png")));
+    // Each screen decodes its picture when first shown, so start-up decodes only the first.
+    if (!ui->Image1->pixmap().isNull())
+        return;
+    const QPixmap pixmap(m_picture);
+    if (pixmap.isNull())
+        forms::showError(this, tr("Cannot load picture %1").arg(m_picture));
+    ui->Image1->setPixmap(pixmap);
 }
 
-void TSplash1::FormKeyPress(char key)
+void TSplashScreen::FormKeyPress(char key)
 {
     Q_UNUSED(key);
     Image1Click();
 }
 
-void TSplash1::Image1Click()
+void TSplashScreen::Image1Click()
 {
-    // Only one screen is ever on view: this one goes before the next one comes.
-    hide();
-    // Returns once the later screens are done, whether clicked through or closed.
-    Splash2->showModal();
-    // Closing the main window, hidden as it is, ends the program.
-    close();
+    if (m_next) {
+        // Only one screen is ever on view: this one goes before the next one comes. The
+        // call returns once the later screens are done, whether clicked through or closed.
+        hide();
+        m_next->exec();
+    }
+    // A screen shown modally ends its modal state; the first screen, the main window,
+    // closes (hidden as it may be), which ends the program.
+    if (isModal())
+        done(forms::mrOk);
+    else
+        close();
 }

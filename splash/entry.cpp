@@ -1,32 +1,25 @@
 #include "splash/entry.h"
 
 #include "splash/Main.h"
-#include "splash/Main2.h"
-#include "splash/Main3.h"
-#include "forms/application.h"
-
-#include <stdexcept>
 
 namespace splash {
 
-QPixmap picture(const QString &resource)
+std::unique_ptr<TSplashScreen> createScreens()
 {
-    QPixmap pixmap(resource);
-    if (pixmap.isNull())
-        throw std::runtime_error("Cannot load picture " + resource.toStdString());
-    return pixmap;
-}
-
-void createForms(forms::Application &app)
-{
-    app.createForm(Splash1);
-    app.createForm(Splash2);
-    app.createForm(Splash3);
+    auto splash1 = std::make_unique<TSplashScreen>(QStringLiteral("Splash1"),
+                                                   QStringLiteral(":/splash/splash1.png"));
+    auto *splash2 = new TSplashScreen(QStringLiteral("Splash2"),
+                                      QStringLiteral(":/splash/splash2.png"), splash1.get());
+    auto *splash3 = new TSplashScreen(QStringLiteral("Splash3"),
+                                      QStringLiteral(":/splash/splash3.png"), splash2);
+    splash1->setNext(splash2);
+    splash2->setNext(splash3);
+    return splash1;
 }
 
 int run(int argc, char **argv)
 {
-    return forms::runProgram(argc, argv, QString::fromUtf8(applicationTitle), createForms);
+    return forms::runProgram(argc, argv, QString::fromUtf8(applicationTitle), createScreens);
 }
 
 } // namespace splash

@@ -1,17 +1,21 @@
 #include "controls/cbox.h"
-#include "forms/timer.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 using Tops = QList<int>;
 
 namespace {
+
+// "As often as the platform allows", capped at 64 ticks a second.
+constexpr int fastestTickMs = 16;
 
 // A credits box of a given height holding a column of plain children of the given
 // heights. Shown on demand, as a window of its own, so that ticks take the on-screen
@@ -60,7 +64,7 @@ struct Column
         return result;
     }
 
-    forms::Timer *timer() const { return box->findChild<forms::Timer *>(QStringLiteral("Timer")); }
+    QTimer *timer() const { return box->findChild<QTimer *>(QStringLiteral("Timer")); }
 
     std::unique_ptr<TScrollingCreditsBox> box;
     QList<QWidget *> children;
@@ -112,6 +116,7 @@ private slots:
     void settersRepaintOnlyOnChange_data();
     void settersRepaintOnlyOnChange();
     void timerDrivesTicks();
+    void ticksAtMost64TimesASecond();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -133,10 +138,10 @@ void TestCreditsBox::defaults()
     QCOMPARE(box.property("CompSpace").toInt(), 10);
     QCOMPARE(box.property("ScrollStep").toInt(), 1);
     QCOMPARE(box.property("Paused").toBool(), false);
-    forms::Timer *timer = box.findChild<forms::Timer *>(QStringLiteral("Timer"));
+    QTimer *timer = box.findChild<QTimer *>(QStringLiteral("Timer"));
     QVERIFY(timer);
-    QVERIFY(!timer->isEnabled());
-    QCOMPARE(timer->interval(), 1);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), fastestTickMs);
 }
 
 void TestCreditsBox::startLaysOutColumn_data()
@@ -171,8 +176,8 @@ void TestCreditsBox::startLaysOutColumn()
         QVERIFY(!child->isHidden());
         QCOMPARE(child->x(), 8);
     }
-    QVERIFY(column.timer()->isEnabled());
-    QCOMPARE(column.timer()->interval(), 1);
+    QVERIFY(column.timer()->isActive());
+    QCOMPARE(column.timer()->interval(), fastestTickMs);
 }
 
 void TestCreditsBox::singleChildWraps_data()
@@ -298,9 +303,9 @@ void TestCreditsBox::noChildren()
     TScrollingCreditsBox box;
     box.resize(241, 65);
     box.StartCredits();
-    forms::Timer *timer = box.findChild<forms::Timer *>(QStringLiteral("Timer"));
-    QVERIFY(timer->isEnabled());
-    QCOMPARE(timer->interval(), 1);
+    QTimer *timer = box.findChild<QTimer *>(QStringLiteral("Timer"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), fastestTickMs);
     for (int n = 0; n < 100; ++n)
         box.ScrollTick();
     QCOMPARE(box.size(), QSize(241, 65));
@@ -372,9 +377,8 @@ void TestCreditsBox::settersRepaintOnlyOnChange()
 
 void TestCreditsBox::timerDrivesTicks()
 {
-    // No forms::Application here: the timer calls the tick directly.
     Column column({20}, 65, 10);
-    QVERIFY(!column.timer()->isEnabled());
+    QVERIFY(!column.timer()->isActive());
     QTest::qWait(50);
     QCOMPARE(column.children.first()->y(), 0);
     column.box->StartCredits();
@@ -384,7 +388,22 @@ void TestCreditsBox::timerDrivesTicks()
     const int top = column.children.first()->y();
     QTest::qWait(100);
     QCOMPARE(column.children.first()->y(), top);
-    QVERIFY(column.timer()->isEnabled());
+    QVERIFY(column.timer()->isActive());
+}
+
+void TestCreditsBox::ticksAtMost64TimesASecond()
+{
+    Column column({600}, 65, 10);
+    int ticks = 0;
+    connect(column.timer(), &QTimer::timeout, this, [&] { ++ticks; });
+    column.box->StartCredits();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 500)
+        QTest::qWait(10);
+    const double perSecond = ticks * 1000.0 / clock.elapsed();
+    QVERIFY2(perSecond <= 66, qPrintable(QString::number(perSecond)));
+    QVERIFY2(perSecond >= 20, qPrintable(QString::number(perSecond)));
 }
 
 QTEST_MAIN(TestCreditsBox)
