@@ -2,6 +2,7 @@
 #include "controls/cbox.h"
 #include "forms/clickcontrols.h"
 #include "launcher/pointer.h"
+#include "tests/launcherfixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -20,6 +21,14 @@
 #include <memory>
 
 namespace {
+
+// True when the cursor is the launcher's "Pointer" cursor.
+bool isPointer(const QCursor &cursor)
+{
+    const QCursor &pointer = launcher::pointerCursor();
+    return cursor.shape() == Qt::BitmapCursor && cursor.hotSpot() == pointer.hotSpot()
+            && cursor.pixmap().toImage() == pointer.pixmap().toImage();
+}
 
 // The credits file line by line. A line ending in " - " is a role: the file has a
 // person's name after it.
@@ -104,19 +113,15 @@ private:
     // result -1 after a while.
     int showModal(const std::function<void()> &drive);
 
-    std::unique_ptr<forms::Application> m_app;
-    forms::Form *m_mainForm = nullptr;
+    std::unique_ptr<TVantorixSetupMain> m_app;
     QStringList m_errors;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TestAbout::initTestCase()
 {
-    m_app = std::make_unique<forms::Application>();
-    m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
-    // The about window is never the main window: something else comes first.
-    m_app->createForm(m_mainForm);
-    m_app->createForm(AboutForm);
+    // The about window is never the main window: the launcher's main window opens it.
+    m_app = testsupport::createLauncher(&m_errors);
 }
 
 void TestAbout::init()
@@ -125,13 +130,12 @@ void TestAbout::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_errors.clear();
-    m_app->setCursor(launcher::pointerCursor, QCursor(Qt::PointingHandCursor));
 }
 
 void TestAbout::cleanup()
 {
     if (AboutForm->isModal())
-        AboutForm->setModalResult(forms::mrCancel);
+        AboutForm->done(forms::mrCancel);
     AboutForm->hide();
     QCOMPARE(m_errors, QStringList());
 }
@@ -143,10 +147,10 @@ int TestAbout::showModal(const std::function<void()> &drive)
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, AboutForm, [] {
         if (AboutForm->isModal())
-            AboutForm->setModalResult(-1);
+            AboutForm->done(-1);
     });
     watchdog.start(15000);
-    return AboutForm->showModal();
+    return AboutForm->exec();
 }
 
 void TestAbout::creditsFileFollowsOutline()
@@ -267,32 +271,32 @@ void TestAbout::creditsRestartOnEachShow()
 
     // First show: the credits start at the bottom edge and the timer moves them up.
     int firstTop = -1;
-    Qt::CursorShape firstCursor = Qt::ArrowCursor;
+    QCursor firstCursor;
     int result = showModal([&] {
         firstTop = memo->y();
-        firstCursor = ok->cursor().shape();
+        firstCursor = ok->cursor();
         QTRY_VERIFY(memo->y() < box->height() - 5);
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     QCOMPARE(result, int(forms::mrOk));
     QCOMPARE(firstTop, 65);
     QCOMPARE(box->height(), 65);
-    QCOMPARE(firstCursor, Qt::PointingHandCursor);
+    QVERIFY(isPointer(firstCursor));
 
     // Hidden, the credits go on moving; the next show starts them from the edge again,
-    // with the cursor registered as number 8 by then.
+    // and the label has the pointer cursor again even when something changed it meanwhile.
     QTRY_VERIFY(memo->y() < 40);
-    m_app->setCursor(launcher::pointerCursor, QCursor(Qt::WhatsThisCursor));
+    ok->setCursor(Qt::WhatsThisCursor);
     int secondTop = -1;
-    Qt::CursorShape secondCursor = Qt::ArrowCursor;
+    QCursor secondCursor;
     result = showModal([&] {
         secondTop = memo->y();
-        secondCursor = ok->cursor().shape();
+        secondCursor = ok->cursor();
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     QCOMPARE(result, int(forms::mrOk));
     QCOMPARE(secondTop, 65);
-    QCOMPARE(secondCursor, Qt::WhatsThisCursor);
+    QVERIFY(isPointer(secondCursor));
 }
 
 void TestAbout::ticksRepaintOnlyTheUncoveredStrip()
@@ -418,7 +422,7 @@ void TestAbout::otherInputDoesNothing()
         }
         QTest::qWait(50);
         stillOpen = AboutForm->isVisible() && AboutForm->isModal()
-                && AboutForm->modalResult() == forms::mrNone;
+                && AboutForm->result() == forms::mrNone;
         moved = AboutForm->pos() - placed;
         QTest::keyClick(AboutForm, Qt::Key_Escape);
     });

@@ -12,10 +12,8 @@
 
 #include "launcher/GetKey.h"
 #include "launcher/SetupSub.h"
-#include "forms/application.h"
 #include "launcher/bindingfile.h"
 #include "forms/clickcontrols.h"
-#include "launcher/entry.h"
 #include "tests/launcherfixture.h"
 #include "tests/testsupport.h"
 
@@ -287,13 +285,11 @@ int saveChild(int argc, char **argv)
     const char key = argv[3][0];
     QApplication qtApp(argc, argv);
     QStringList errors;
-    forms::Application app;
-    app.setTitle(QString::fromUtf8(launcher::applicationTitle));
-    app.setErrorSink([&errors](const QString &message) {
+    const std::unique_ptr<TVantorixSetupMain> launcher = testsupport::createLauncher(&errors);
+    forms::setErrorBox([&errors](const QString &message) {
         errors.append(message);
         std::fprintf(stderr, "save child: %s\n", qPrintable(message));
     });
-    launcher::createForms(app);
     if (!QDir::setCurrent(dir))
         return 3;
 
@@ -308,7 +304,7 @@ int saveChild(int argc, char **argv)
     clickOk();
     std::fputs("saved\n", stdout);
     std::fflush(stdout);
-    return errors.isEmpty() && SetupSubForm->modalResult() == forms::mrOk ? 0 : 5;
+    return errors.isEmpty() && SetupSubForm->result() == forms::mrOk ? 0 : 5;
 }
 
 } // namespace
@@ -335,7 +331,7 @@ private:
     int runModal(const std::function<void()> &drive);
     QStringList takeErrors() { return std::exchange(m_errors, {}); }
 
-    forms::Application *m_app = nullptr;
+    std::unique_ptr<TVantorixSetupMain> m_app;
     QStringList m_errors;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_startDir;
@@ -352,7 +348,7 @@ void TestFaults::initTestCase()
 
 void TestFaults::cleanupTestCase()
 {
-    delete m_app;
+    m_app.reset();
 }
 
 void TestFaults::init()
@@ -380,10 +376,10 @@ int TestFaults::runModal(const std::function<void()> &drive)
 {
     QTimer::singleShot(0, SetupSubForm, [drive] {
         drive();
-        if (SetupSubForm->isModal() && SetupSubForm->modalResult() == forms::mrNone)
+        if (SetupSubForm->isModal() && SetupSubForm->result() == forms::mrNone)
             SetupSubForm->close();
     });
-    return SetupSubForm->showModal();
+    return SetupSubForm->exec();
 }
 
 void TestFaults::failedSaveKeepsEditsAndFile_data()
@@ -481,7 +477,7 @@ void TestFaults::failedSaveKeepsEditsAndFile()
         // Still open and modal, no result, the edit still shown; the disk as it was.
         QVERIFY(SetupSubForm->isVisible());
         QVERIFY(SetupSubForm->isModal());
-        QCOMPARE(SetupSubForm->modalResult(), int(forms::mrNone));
+        QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
         QCOMPARE(cellText(1), QStringLiteral("Q"));
         QCOMPARE(entriesOf(dir), expectedEntries);
         if (folderInPlace)
@@ -493,7 +489,7 @@ void TestFaults::failedSaveKeepsEditsAndFile()
         undo.run();
         clickOk();
         QVERIFY(takeErrors().isEmpty());
-        QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+        QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
         driven = true;
     });
     QVERIFY(driven);
@@ -734,7 +730,7 @@ void TestFaults::badInput()
     const QStringList entries = entriesOf(m_dir->path());
 
     KeyCaptureDriver keys;
-    SetupSubForm->setModalResult(forms::mrNone);
+    SetupSubForm->setResult(forms::mrNone);
     QElapsedTimer timer;
     timer.start();
     SetupSubForm->show();
@@ -749,12 +745,12 @@ void TestFaults::badInput()
         QCOMPARE(keys.shown, 0);
         clickOk();
         QVERIFY(takeErrors().isEmpty());
-        QCOMPARE(SetupSubForm->modalResult(), int(forms::mrNone));
+        QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
         QVERIFY(SetupSubForm->isVisible());
         QCOMPARE(entriesOf(m_dir->path()), entries);
         QCOMPARE(QFileInfo(cfgName).isDir(), Fixture(fixture) == Fixture::Folder);
         clickCancel();
-        QCOMPARE(SetupSubForm->modalResult(), int(forms::mrCancel));
+        QCOMPARE(SetupSubForm->result(), int(forms::mrCancel));
         QCOMPARE(entriesOf(m_dir->path()), entries);
         if (Fixture(fixture) == Fixture::Unreadable) {
             // Left exactly as it was, its mode included.
@@ -802,7 +798,7 @@ void TestFaults::badInput()
     clickOk();
     const qint64 saveNs = timer.nsecsElapsed();
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
     const QByteArray written = readBytes(cfgName);
     QVERIFY2(written == expected, qPrintable(firstDifference(written, expected)));
     QCOMPARE(entriesOf(m_dir->path()), QStringList {cfgName});

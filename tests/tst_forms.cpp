@@ -1,12 +1,9 @@
-#include "forms/application.h"
 #include "forms/clickcontrols.h"
 #include "forms/form.h"
 #include "forms/formshaper.h"
-#include "forms/timer.h"
 #include "forms/virtualkeys.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <stdexcept>
 
 namespace {
 
@@ -29,14 +24,14 @@ public:
         designLoaded();
         button = new forms::ClickRegion(this);
         button->setGeometry(10, 10, 40, 20);
-        bind(button, &forms::ClickRegion::clicked, &ProbeForm::buttonClick);
+        connect(button, &forms::ClickRegion::clicked, this, &ProbeForm::buttonClick);
     }
 
     QList<int> keysDown;
     QByteArray typed;
     int shows = 0;
     int clicks = 0;
-    bool throwOnClick = false;
+    bool failOnClick = false;
     forms::ClickRegion *button;
 
 protected:
@@ -48,8 +43,8 @@ private:
     void buttonClick()
     {
         ++clicks;
-        if (throwOnClick)
-            throw std::runtime_error("Something went wrong");
+        if (failOnClick)
+            forms::showError(this, QStringLiteral("Something went wrong"));
     }
 };
 
@@ -62,11 +57,9 @@ class TestForms : public QObject
 private slots:
     void initTestCase()
     {
-        m_app = new forms::Application;
-        m_app->setTitle(QStringLiteral("Kit Test"));
-        m_app->setErrorSink([this](const QString &message) { m_errors.append(message); });
+        forms::setErrorBox([this](const QString &message) { m_errors.append(message); });
     }
-    void cleanupTestCase() { delete m_app; }
+    void cleanupTestCase() { forms::setErrorBox({}); }
     void init() { m_errors.clear(); }
 
     void keyEventsReachHooks_data();
@@ -75,14 +68,12 @@ private slots:
     void modalResults();
     void closingAModalFormCancels();
     void showModalOnVisibleFormIsReported();
-    void exceptionInHandlerIsReportedAndProgramCarriesOn();
+    void errorInHandlerIsReportedAndProgramCarriesOn();
     void showCentresAndRunsFormShow();
-    void timerFiresAtMost64TimesASecond();
     void shaperCutsOutTheMaskColour();
-    void cursorTable();
+    void closingTheMainWindowEndsTheLoop();
 
 private:
-    forms::Application *m_app = nullptr;
     QStringList m_errors;
 };
 
@@ -131,9 +122,9 @@ void TestForms::modalResults()
     QTimer::singleShot(0, &form, [&] {
         QTRY_VERIFY(form.isVisible());
         QVERIFY(form.isModal());
-        form.setModalResult(forms::mrOk);
+        form.done(forms::mrOk);
     });
-    QCOMPARE(form.showModal(), int(forms::mrOk));
+    QCOMPARE(form.exec(), int(forms::mrOk));
     QVERIFY(!form.isVisible());
     QCOMPARE(form.shows, 1);
 }
@@ -145,7 +136,7 @@ void TestForms::closingAModalFormCancels()
         QTRY_VERIFY(form.isVisible());
         form.close();
     });
-    QCOMPARE(form.showModal(), int(forms::mrCancel));
+    QCOMPARE(form.exec(), int(forms::mrCancel));
     QVERIFY(!form.isVisible());
 }
 
@@ -153,19 +144,19 @@ void TestForms::showModalOnVisibleFormIsReported()
 {
     ProbeForm form;
     form.show();
-    m_app->guard([&] { form.showModal(); });
+    QCOMPARE(form.exec(), int(forms::mrNone));
     QCOMPARE(m_errors, QStringList {QStringLiteral("Cannot make a visible window modal")});
     QVERIFY(form.isVisible());
 }
 
-void TestForms::exceptionInHandlerIsReportedAndProgramCarriesOn()
+void TestForms::errorInHandlerIsReportedAndProgramCarriesOn()
 {
     ProbeForm form;
     form.show();
-    form.throwOnClick = true;
+    form.failOnClick = true;
     QTest::mouseClick(form.button, Qt::LeftButton);
     QCOMPARE(m_errors, QStringList {QStringLiteral("Something went wrong")});
-    form.throwOnClick = false;
+    form.failOnClick = false;
     QTest::mouseClick(form.button, Qt::LeftButton);
     QCOMPARE(form.clicks, 2);
     QCOMPARE(m_errors.size(), 1);
@@ -185,26 +176,6 @@ void TestForms::showCentresAndRunsFormShow()
     QCOMPARE(form.shows, 2);
 }
 
-void TestForms::timerFiresAtMost64TimesASecond()
-{
-    forms::Timer timer;
-    int ticks = 0;
-    connect(&timer, &forms::Timer::timeout, this, [&] { ++ticks; });
-    timer.setInterval(1);
-    timer.setEnabled(true);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 500)
-        QTest::qWait(10);
-    timer.setEnabled(false);
-    const double perSecond = ticks * 1000.0 / clock.elapsed();
-    QVERIFY2(perSecond <= 66, qPrintable(QString::number(perSecond)));
-    QVERIFY2(perSecond >= 20, qPrintable(QString::number(perSecond)));
-    const int before = ticks;
-    QTest::qWait(100);
-    QCOMPARE(ticks, before);
-}
-
 void TestForms::shaperCutsOutTheMaskColour()
 {
     QImage art(20, 10, QImage::Format_RGB32);
@@ -222,11 +193,29 @@ void TestForms::shaperCutsOutTheMaskColour()
     QCOMPARE(outline.boundingRect(), QRect(1, 0, 19, 10));
 }
 
-void TestForms::cursorTable()
+void TestForms::closingTheMainWindowEndsTheLoop()
 {
-    QCOMPARE(m_app->cursor(8).shape(), Qt::ArrowCursor);
-    m_app->setCursor(8, QCursor(Qt::PointingHandCursor));
-    QCOMPARE(m_app->cursor(8).shape(), Qt::PointingHandCursor);
+    // Closed from inside a modal window's loop, the main window ends that loop and the
+    // program's; the other windows it leaves behind do not keep the program going.
+    ProbeForm main;
+    auto *modal = new ProbeForm;
+    modal->setParent(&main, modal->windowFlags());
+    auto *other = new ProbeForm;
+    other->setParent(&main, other->windowFlags());
+    QTimer::singleShot(0, &main, [&] {
+        QTRY_VERIFY(main.isVisible());
+        other->show();
+        QTimer::singleShot(0, modal, [&] {
+            QTRY_VERIFY(modal->isVisible());
+            main.close();
+        });
+        modal->exec();
+    });
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    QCOMPARE(forms::exec(main), 0);
+    QVERIFY(!main.isVisible());
 }
 
 QTEST_MAIN(TestForms)

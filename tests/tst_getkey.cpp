@@ -1,6 +1,4 @@
 #include "launcher/GetKey.h"
-#include "forms/application.h"
-#include "launcher/entry.h"
 #include "forms/form.h"
 #include "tests/launcherfixture.h"
 
@@ -18,7 +16,7 @@ private slots:
         m_app = testsupport::createLauncher(&m_errors);
         QVERIFY(GetKeyForm);
     }
-    void cleanupTestCase() { delete m_app; }
+    void cleanupTestCase() { m_app.reset(); }
     void init() { m_errors.clear(); }
     void cleanup() { QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n'))); }
 
@@ -33,13 +31,13 @@ private:
     {
         QTimer::singleShot(0, GetKeyForm, [drive] {
             drive();
-            if (GetKeyForm->isModal() && GetKeyForm->modalResult() == forms::mrNone)
+            if (GetKeyForm->isModal() && GetKeyForm->result() == forms::mrNone)
                 GetKeyForm->close();
         });
-        return GetKeyForm->showModal();
+        return GetKeyForm->exec();
     }
 
-    forms::Application *m_app = nullptr;
+    std::unique_ptr<TVantorixSetupMain> m_app;
     QStringList m_errors;
 };
 
@@ -98,7 +96,7 @@ void TestGetKey::mouseClickDoesNotEndIt()
         QTest::mouseClick(GetKeyForm, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseClick(GetKeyForm, Qt::RightButton, {}, QPoint(100, 60));
         QTest::qWait(20);
-        stillOpen = GetKeyForm->isVisible() && GetKeyForm->modalResult() == forms::mrNone;
+        stillOpen = GetKeyForm->isVisible() && GetKeyForm->result() == forms::mrNone;
         QTest::keyClick(GetKeyForm, Qt::Key_B);
     });
     QVERIFY(stillOpen);

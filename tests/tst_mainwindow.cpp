@@ -1,12 +1,7 @@
-#include "launcher/About.h"
-#include "launcher/GetKey.h"
-#include "launcher/SetupMain.h"
-#include "launcher/SetupSub.h"
-#include "forms/application.h"
 #include "forms/clickcontrols.h"
-#include "launcher/entry.h"
-#include "tests/launcherfixture.h"
 #include "forms/shell.h"
+#include "launcher/pointer.h"
+#include "tests/launcherfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +18,7 @@ private slots:
     void init();
     void cleanup();
 
-    void entryCreatesTheWindowsInOrder();
+    void entryMakesTheMainWindowOwningTheOthers();
     void freshStartHas3DfxChecked();
     void startOpensTheChosenBatchFileAndCloses_data();
     void startOpensTheChosenBatchFileAndCloses();
@@ -46,7 +41,7 @@ private:
     }
     void touch(const QString &name) const;
 
-    forms::Application *m_app = nullptr;
+    std::unique_ptr<TVantorixSetupMain> m_app;
     QTemporaryDir *m_dir = nullptr;
     QString m_oldDir;
     QStringList m_errors;
@@ -71,7 +66,7 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
-    delete m_app;
+    m_app.reset();
     forms::Shell::setOpener({});
     QDir::setCurrent(m_oldDir);
     delete m_dir;
@@ -84,13 +79,17 @@ void TestMainWindow::touch(const QString &name) const
     f.write("@echo off\r\n");
 }
 
-void TestMainWindow::entryCreatesTheWindowsInOrder()
+void TestMainWindow::entryMakesTheMainWindowOwningTheOthers()
 {
-    QCOMPARE(m_app->title(), QStringLiteral("Vantorix : The Sel'var Threat Launcher"));
-    const QList<forms::Form *> expected {VantorixSetupMain, SetupSubForm, GetKeyForm, AboutForm};
-    QCOMPARE(m_app->forms(), expected);
-    QVERIFY(!expected.contains(nullptr));
-    QCOMPARE(m_app->mainForm(), VantorixSetupMain);
+    QCOMPARE(QGuiApplication::applicationDisplayName(),
+             QStringLiteral("Vantorix : The Sel'var Threat Launcher"));
+    // The main window owns the windows it opens; the setup window owns the key dialog.
+    QVERIFY(VantorixSetupMain->isWindow() && !VantorixSetupMain->parent());
+    QCOMPARE(SetupSubForm->parent(), VantorixSetupMain);
+    QCOMPARE(AboutForm->parent(), VantorixSetupMain);
+    QCOMPARE(GetKeyForm->parent(), SetupSubForm);
+    for (forms::Form *window : std::initializer_list<forms::Form *> {SetupSubForm, AboutForm, GetKeyForm})
+        QVERIFY(window->isWindow() && !window->isVisible());
     QCOMPARE(VantorixSetupMain->size(), QSize(406, 180));
     QCOMPARE(VantorixSetupMain->windowTitle(), QStringLiteral("Vantorix Launcher"));
 }
@@ -127,7 +126,7 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
     QTimer watchdog;
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     watchdog.start(5000);
-    QCOMPARE(m_app->run(), 0);
+    QCOMPARE(forms::exec(*m_app), 0);
     QCOMPARE(m_opened, QStringList {file});
     QVERIFY(!VantorixSetupMain->isVisible());
     QVERIFY(m_errors.isEmpty());
@@ -169,7 +168,7 @@ void TestMainWindow::exitEndsTheEventLoop()
     QTimer watchdog;
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     watchdog.start(5000);
-    QCOMPARE(m_app->run(), 0);
+    QCOMPARE(forms::exec(*m_app), 0);
     QVERIFY(!VantorixSetupMain->isVisible());
     QVERIFY(m_opened.isEmpty());
 }
@@ -183,7 +182,7 @@ void TestMainWindow::showSetsVersionAndPointerCursor()
 
     VantorixSetupMain->show();
     QCOMPARE(control<forms::ClickLabel>("VerLabel")->text(), QStringLiteral("Ver 1.0.1"));
-    const QCursor pointer = m_app->cursor(8);
+    const QCursor pointer = launcher::pointerCursor();
     QCOMPARE(pointer.shape(), Qt::BitmapCursor);
     const QImage pointerImage = pointer.pixmap().toImage();
     QVERIFY(!pointerImage.isNull());
@@ -210,7 +209,7 @@ void TestMainWindow::aboutAndVersionTextsOpenTheAboutWindow()
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(AboutForm->isVisible());
         sawModal = AboutForm->isModal();
-        AboutForm->setModalResult(1);
+        AboutForm->done(1);
     });
     QTest::mouseClick(control<forms::ClickLabel>(qPrintable(label)), Qt::LeftButton);
     QVERIFY(sawModal);
@@ -226,7 +225,7 @@ void TestMainWindow::setupOpensTheSetupWindow()
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(SetupSubForm->isVisible());
         sawModal = SetupSubForm->isModal();
-        SetupSubForm->setModalResult(2);
+        SetupSubForm->done(2);
     });
     QTest::mouseClick(control<forms::ClickRegion>("Setup"), Qt::LeftButton);
     QVERIFY(sawModal);

@@ -4,10 +4,8 @@
 
 #include "launcher/GetKey.h"
 #include "launcher/SetupSub.h"
-#include "forms/application.h"
 #include "launcher/bindingfile.h"
 #include "forms/clickcontrols.h"
-#include "launcher/entry.h"
 #include "tests/launcherfixture.h"
 #include "tests/testsupport.h"
 
@@ -143,7 +141,7 @@ private:
     int runModal(const std::function<void()> &drive);
     QStringList takeErrors() { return std::exchange(m_errors, {}); }
 
-    forms::Application *m_app = nullptr;
+    std::unique_ptr<TVantorixSetupMain> m_app;
     QStringList m_errors;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_startDir;
@@ -159,7 +157,7 @@ void TestSetupSub::initTestCase()
 
 void TestSetupSub::cleanupTestCase()
 {
-    delete m_app;
+    m_app.reset();
 }
 
 void TestSetupSub::init()
@@ -186,7 +184,7 @@ void TestSetupSub::useFile(const QString &fixture)
 
 void TestSetupSub::open()
 {
-    SetupSubForm->setModalResult(forms::mrNone);
+    SetupSubForm->setResult(forms::mrNone);
     SetupSubForm->show();
     QVERIFY(SetupSubForm->isVisible());
 }
@@ -206,10 +204,10 @@ int TestSetupSub::runModal(const std::function<void()> &drive)
 {
     QTimer::singleShot(0, SetupSubForm, [drive] {
         drive();
-        if (SetupSubForm->isModal() && SetupSubForm->modalResult() == forms::mrNone)
+        if (SetupSubForm->isModal() && SetupSubForm->result() == forms::mrNone)
             SetupSubForm->close();
     });
-    return SetupSubForm->showModal();
+    return SetupSubForm->exec();
 }
 
 void TestSetupSub::rebindAndOkWritesTheFile()
@@ -283,7 +281,7 @@ void TestSetupSub::onlyTheLastRebindingIsWritten()
     clickCell(1);
     QCOMPARE(cellText(1), QStringLiteral("B"));
     clickOk();
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), withLine(before, 1, "bind B \"use Pistol\""));
 }
 
@@ -301,7 +299,7 @@ void TestSetupSub::cancelledKeyCaptureChangesNothing()
     QCOMPARE(cellText(2), QStringLiteral("2"));
     QCOMPARE(cellText(10), QStringLiteral("0"));
     clickOk();
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), before);
 }
 
@@ -312,7 +310,7 @@ void TestSetupSub::okRewritesLineEndsAsCrLf()
     expected.replace("\n", "\r\n");
     open();
     clickOk();
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
     // Every other byte, the 8-bit ones included, is kept.
     QCOMPARE(readBytes(cfgName), expected);
 }
@@ -370,12 +368,12 @@ void TestSetupSub::failedLoad()
     clickCell(15);
     QCOMPARE(keys.shown, 0);
     clickOk();
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrNone));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
     QVERIFY(SetupSubForm->isVisible());
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
     QVERIFY(!QFileInfo(cfgName).isFile());
     clickCancel();
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrCancel));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrCancel));
     QVERIFY(takeErrors().isEmpty());
 
     // Once the file is there again, the next opening works as usual.
@@ -388,7 +386,7 @@ void TestSetupSub::failedLoad()
     QCOMPARE(cellText(15), QStringLiteral("Z"));
     clickCell(15);
     clickOk();
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), withLine(readBytes(sampleFile), 15, "bind J \"Zoom\""));
 }
 
@@ -428,7 +426,7 @@ void TestSetupSub::failedSave()
     }
 
     QCOMPARE(takeErrors(), QStringList {QStringLiteral("Cannot create file vantorix.cfg")});
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrNone));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
     QVERIFY(SetupSubForm->isVisible());
     QCOMPARE(cellText(1), QStringLiteral("Q"));
     if (diskFull)
@@ -441,7 +439,7 @@ void TestSetupSub::failedSave()
     if (!diskFull)
         QVERIFY(QDir().rmdir(cfgName));
     clickOk();
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), withLine(before, 1, "bind Q \"use Pistol\""));
 }
 
@@ -485,7 +483,7 @@ void TestSetupSub::shortAndMissingLines()
     QCOMPARE(cellText(4), QStringLiteral("B"));
     QCOMPARE(cellText(9), QStringLiteral("N"));
     clickOk();
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
 
     QByteArray expected = withLine(before, 4, "bind B \"use Blazer\"");
     expected = withLine(expected, 9, "bind N \"use Big Gun\"");
@@ -562,7 +560,7 @@ void TestSetupSub::sharedKeysAreFlagged()
 
     // Nothing is blocked: a shared key is saved like any other.
     clickOk();
-    QCOMPARE(SetupSubForm->modalResult(), int(forms::mrOk));
+    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
 }
 
 void TestSetupSub::captionsAndCells_data()
@@ -640,7 +638,7 @@ void TestSetupSub::captionsAndCells()
 void TestSetupSub::controlsDoNotOverlap()
 {
     QList<QWidget *> controls;
-    for (auto *label : SetupSubForm->findChildren<QLabel *>()) {
+    for (auto *label : SetupSubForm->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (label->objectName() != QLatin1String("SetupBackground"))
             controls.append(label);
     }

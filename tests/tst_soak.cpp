@@ -8,11 +8,9 @@
 #include "launcher/About.h"
 #include "launcher/SetupMain.h"
 #include "launcher/SetupSub.h"
-#include "forms/application.h"
 #include "launcher/bindingfile.h"
 #include "controls/cbox.h"
 #include "forms/clickcontrols.h"
-#include "launcher/entry.h"
 #include "tests/launcherfixture.h"
 #include "tests/testsupport.h"
 
@@ -84,7 +82,7 @@ private slots:
     void creditsKeepCycling();
 
 private:
-    forms::Application *m_app = nullptr;
+    std::unique_ptr<TVantorixSetupMain> m_app;
     QStringList m_errors;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_startDir;
@@ -111,7 +109,7 @@ void TestSoak::initTestCase()
 
 void TestSoak::cleanupTestCase()
 {
-    delete m_app;
+    m_app.reset();
     QDir::setCurrent(m_startDir);
     m_dir.reset();
 }
@@ -140,13 +138,13 @@ void TestSoak::openAndCloseWindowsThousandsOfTimes()
                 closeWhenModal(SetupSubForm, [] { QTest::keyClick(SetupSubForm, Qt::Key_Escape); });
             QTest::mouseClick(setupRegion, Qt::LeftButton);
             QVERIFY(!SetupSubForm->isVisible());
-            QCOMPARE(SetupSubForm->modalResult(), int(forms::mrCancel));
+            QCOMPARE(SetupSubForm->result(), int(forms::mrCancel));
             ++setupOpenings;
 
             closeWhenModal(AboutForm, [] { QTest::keyClick(AboutForm, Qt::Key_Escape); });
             QTest::mouseClick(aboutLabel, Qt::LeftButton);
             QVERIFY(!AboutForm->isVisible());
-            QCOMPARE(AboutForm->modalResult(), int(forms::mrCancel));
+            QCOMPARE(AboutForm->result(), int(forms::mrCancel));
             ++aboutOpenings;
         }
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));

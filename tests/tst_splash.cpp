@@ -1,8 +1,5 @@
-#include "splash/Main.h"
-#include "splash/Main2.h"
-#include "splash/Main3.h"
-#include "forms/application.h"
 #include "forms/clickcontrols.h"
+#include "splash/Main.h"
 #include "splash/entry.h"
 
 #include <QDir>
@@ -15,9 +12,13 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 namespace {
+
+// The three screens of the program under test.
+TSplashScreen *Splash1 = nullptr;
+TSplashScreen *Splash2 = nullptr;
+TSplashScreen *Splash3 = nullptr;
 
 // How long a whole run of the program may take before the test gives up on it.
 constexpr int watchdogMs = 10000;
@@ -65,15 +66,15 @@ public:
 
     void add(Action action) { m_actions.append(std::move(action)); }
 
-    // Runs the program's loop while the actions play; returns what run() returned.
-    int play(forms::Application &app)
+    // Runs the program's loop while the actions play; returns what the loop returned.
+    int play(forms::Form &mainWindow)
     {
         QTimer::singleShot(0, this, [this] { next(); });
         QTimer::singleShot(watchdogMs, this, [this] {
             m_hung = true;
             QCoreApplication::exit(-1);
         });
-        return app.run();
+        return forms::exec(mainWindow);
     }
 
     bool hung() const { return m_hung; }
@@ -124,7 +125,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldDir;
-    std::unique_ptr<forms::Application> m_app;
+    std::unique_ptr<TSplashScreen> m_app;
     QStringList m_errors;
 };
 
@@ -136,16 +137,19 @@ void TestSplash::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
 
     m_errors.clear();
-    m_app = std::make_unique<forms::Application>();
-    m_app->setTitle(QString::fromUtf8(splash::applicationTitle));
-    m_app->setErrorSink([this](const QString &message) { m_errors << message; });
-    splash::createForms(*m_app);
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(splash::applicationTitle));
+    forms::setErrorBox([this](const QString &message) { m_errors << message; });
+    m_app = splash::createScreens();
+    Splash1 = m_app.get();
+    Splash2 = Splash1->next();
+    Splash3 = Splash2->next();
 }
 
 void TestSplash::cleanup()
 {
-    // The screens go with the application.
+    // The first screen owns the others.
     m_app.reset();
+    forms::setErrorBox({});
     Splash1 = nullptr;
     Splash2 = nullptr;
     Splash3 = nullptr;
@@ -157,7 +161,6 @@ void TestSplash::verifyEnded(const Player &player, int code)
 {
     QVERIFY2(!player.hung(), "the program did not end");
     QCOMPARE(code, 0);
-    QVERIFY(!m_app->isRunning());
     QCOMPARE(visibleScreens(), QStringList());
     for (forms::Form *form : screens())
         QVERIFY(!form->isModal());
@@ -179,9 +182,11 @@ void TestSplash::screensAsDesigned()
     const QString name = QStringLiteral("Splash%1").arg(number);
     const QString art = QStringLiteral(":/splash/splash%1.png").arg(number);
 
-    // Created in screen order into the program's globals; the first is the main window.
-    QCOMPARE(m_app->forms(), screens());
-    QCOMPARE(m_app->mainForm(), Splash1);
+    // Made in screen order, each owning the next; the first is the main window.
+    QVERIFY(!Splash1->parent());
+    QCOMPARE(Splash2->parent(), Splash1);
+    QCOMPARE(Splash3->parent(), Splash2);
+    QVERIFY(!Splash3->next());
 
     forms::Form *form = screen(number);
     QCOMPARE(form->objectName(), name);
@@ -211,14 +216,10 @@ void TestSplash::screensAsDesigned()
 
 void TestSplash::missingPictureIsReported()
 {
-    const QString missing = QStringLiteral(":/splash/missing.png");
-    QString message;
-    try {
-        splash::picture(missing);
-    } catch (const std::runtime_error &error) {
-        message = QString::fromUtf8(error.what());
-    }
-    QCOMPARE(message, QStringLiteral("Cannot load picture :/splash/missing.png"));
+    TSplashScreen screen(QStringLiteral("Splash4"), QStringLiteral(":/splash/missing.png"));
+    screen.show();
+    QCOMPARE(m_errors, QStringList {QStringLiteral("Cannot load picture :/splash/missing.png")});
+    m_errors.clear();
 }
 
 void TestSplash::clicksWalkThroughTheScreensAndEndTheProgram()
@@ -232,8 +233,8 @@ void TestSplash::clicksWalkThroughTheScreensAndEndTheProgram()
     // the watchdog would have had to.
     verifyEnded(player, code);
     QCOMPARE(player.seen(), QStringList({"Splash1", "Splash2", "Splash3"}));
-    QCOMPARE(screen(2)->modalResult(), int(forms::mrOk));
-    QCOMPARE(screen(3)->modalResult(), int(forms::mrOk));
+    QCOMPARE(screen(2)->result(), int(forms::mrOk));
+    QCOMPARE(screen(3)->result(), int(forms::mrOk));
 }
 
 void TestSplash::keys_data()
@@ -325,8 +326,8 @@ void TestSplash::closingAnyScreenEndsTheProgram()
     verifyEnded(player, code);
     QCOMPARE(player.played(), number);
     QCOMPARE(player.seen().last(), QStringLiteral("Splash%1").arg(number));
-    QCOMPARE(screen(2)->modalResult(), result2);
-    QCOMPARE(screen(3)->modalResult(), result3);
+    QCOMPARE(screen(2)->result(), result2);
+    QCOMPARE(screen(3)->result(), result3);
 }
 
 QTEST_MAIN(TestSplash)
