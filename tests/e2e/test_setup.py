@@ -12,6 +12,8 @@ SETUP_REGION = (16, 149, 57, 25)  # on the launcher's main window
 PISTOL_CELL = (112 + 4, 143 + 7)  # on the letter of the Weap1 cell
 OK_POINT = (456, 228)
 CANCEL_POINT = (516, 228)
+PISTOL_CAPTION = (8 + 10, 145 + 7)  # on the plain caption "Pistol" (Label1)
+BACKGROUND_POINT = (300, 60)  # on the art's top band, covered by no control
 
 
 class SetupWindow(e2elib.ProgramTest):
@@ -76,6 +78,22 @@ class SetupWindow(e2elib.ProgramTest):
                         message="the setup window did not close on Cancel")
         self.assertEqual(self.cfg(), before)
         self.assertIsNone(self.proc.poll())
+
+    def test_only_the_background_drags_the_window(self):
+        """Pressing on a caption label and moving does not move the window; pressing on the
+        background picture does, and the window follows the pointer."""
+        x, y = self.open_setup()
+        setup = self.display.window("Setup")
+        cx, cy = PISTOL_CAPTION
+        self.display.drag(x + cx, y + cy, x + cx + 70, y + cy - 50)
+        time.sleep(0.3)
+        self.assertEqual(self.display.geometry(setup)[:2], (x, y),
+                         "pressing on a caption label moved the window")
+
+        bx, by = BACKGROUND_POINT
+        self.display.drag(x + bx, y + by, x + bx + 70, y + by - 50)
+        self.wait_until(lambda: self.display.geometry(setup)[:2] == (x + 70, y - 50),
+                        message="dragging the background did not move the window")
 
 
 if __name__ == "__main__":
