@@ -258,7 +258,10 @@ void TestAbout::windowDesign()
 
     auto *icon = control<QLabel>("Image1");
     QCOMPARE(icon->geometry(), QRect(8, 8, 33, 33));
-    QVERIFY(!icon->pixmap().isNull());
+    // The 32 x 32 icon as it is, at the box's top left: not stretched to the box.
+    QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+    QVERIFY(!icon->hasScaledContents());
+    QCOMPARE(icon->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(control<QLabel>("WeaponLabel")->text(), QStringLiteral("Kestrel Forge"));
     QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Vantorix : The Sel'Var Threat"));
 }
