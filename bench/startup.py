@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Start-up time and peak memory of the splash program or the launcher, against a bare Qt
-window (bench_bareqt) measured in the same run.
+"""Start-up time and peak memory of the launcher and the splash program, against two
+baselines measured in the same run: a bare Qt window (bench_bareqt) and the same window
+showing one text label (bench_bareqt --label).
 
 Each program is started under a private Xvfb, in a temporary copy of the sample game
 folder, and timed from the moment it is started to the moment its first window is mapped
@@ -9,11 +10,14 @@ window, so no polling interval blurs the figure. The processor time it has used 
 (all its threads, from /proc/PID/task/*/schedstat) is read at the same moment: other work
 on the machine stretches the elapsed time but hardly this. Its peak memory (VmHWM in
 /proc/PID/status) is read once the window is on the screen, just before it is killed. The
-programs take turns, round after round; the medians are compared. The aim is at most 1.3x
-the bare window in both time and memory.
+programs take turns, round after round; the medians are compared.
+
+A program that shows text cannot map its first window sooner than the bare window with a
+label: its first frame loads a font, as the label's does. That is the floor. The aims: the
+time to the first window within 1.2x the floor, peak memory within 1.3x the bare window.
 
 Usage: startup.py BUILD_DIR [PROGRAM ...] [--rounds N]
-  PROGRAM: splash (the default), launcher
+  PROGRAM: launcher, splash (both by default)
 """
 
 import argparse
@@ -31,18 +35,21 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import e2elib  # noqa: E402
 
-AIM = 1.3
+TIME_AIM = 1.2  # against the bare window with a label
+MEMORY_AIM = 1.3  # against the bare window
 # How long a window may take to show before the run counts as broken.
 MAP_TIMEOUT_S = 30.0
 # After the map: the first paint and whatever the program does on show count in its memory.
 SETTLE_S = 0.3
 
-# name: (path in the build folder, title of its first window)
+# name: (command in the build folder, title of its first window)
 PROGRAMS = {
-    "bareqt": ("bench/bench_bareqt", "BareQt"),
-    "splash": ("splash/splash", "Splash1"),
-    "launcher": ("launcher/launcher", "Vantorix Launcher"),
+    "bareqt": (["bench/bench_bareqt"], "BareQt"),
+    "label": (["bench/bench_bareqt", "--label"], "BareQtLabel"),
+    "launcher": (["launcher/launcher"], "Vantorix Launcher"),
+    "splash": (["splash/splash"], "Splash1"),
 }
+BASELINES = ["bareqt", "label"]
 
 
 class MapWatcher:
@@ -145,19 +152,19 @@ def peak_memory_kib(pid):
     raise RuntimeError(f"no VmHWM for process {pid}")
 
 
-def measure(watcher, path, title, cwd, env):
+def measure(watcher, command, title, cwd, env):
     """One start: (milliseconds to the first window, processor milliseconds used by then,
     peak memory in KiB)."""
     watcher.drain()
     start = time.perf_counter()
-    proc = subprocess.Popen([path], cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+    proc = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     try:
         mapped = watcher.wait_map(title, proc, MAP_TIMEOUT_S)
         cpu = cpu_ms(proc.pid)
         time.sleep(SETTLE_S)
         if proc.poll() is not None:
-            raise RuntimeError(f"{path} exited with {proc.returncode} after showing {title!r}")
+            raise RuntimeError(f"{command[0]} exited with {proc.returncode} after showing {title!r}")
         memory = peak_memory_kib(proc.pid)
     finally:
         if proc.poll() is None:
@@ -170,23 +177,24 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build_dir")
     parser.add_argument("programs", nargs="*", metavar="PROGRAM",
-                        help="splash (the default) or launcher")
+                        help="launcher or splash (both by default)")
     parser.add_argument("--rounds", type=int, default=15)
     args = parser.parse_args()
     if args.rounds < 1:
         parser.error("--rounds must be at least 1")
-    known = [p for p in PROGRAMS if p != "bareqt"]
+    known = [p for p in PROGRAMS if p not in BASELINES]
     for name in args.programs:
         if name not in known:
             parser.error(f"unknown program {name!r}: choose from {', '.join(known)}")
 
     build_dir = os.path.abspath(args.build_dir)
-    names = ["bareqt"] + list(dict.fromkeys(args.programs or ["splash"]))
-    paths = {}
+    names = BASELINES + list(dict.fromkeys(args.programs or known))
+    commands = {}
     for name in names:
-        paths[name] = os.path.join(build_dir, PROGRAMS[name][0])
-        if not os.access(paths[name], os.X_OK):
-            sys.exit(f"{paths[name]} is not built")
+        command = PROGRAMS[name][0]
+        commands[name] = [os.path.join(build_dir, command[0])] + command[1:]
+        if not os.access(commands[name][0], os.X_OK):
+            sys.exit(f"{commands[name][0]} is not built")
 
     display = e2elib.Display().start()
     workdir = tempfile.mkdtemp(prefix="vantorix-bench-")
@@ -199,7 +207,7 @@ def main():
 
         # One start of each that is not counted: the first pays for the disk cache.
         for name in names:
-            measure(watcher, paths[name], PROGRAMS[name][1], game, env)
+            measure(watcher, commands[name], PROGRAMS[name][1], game, env)
 
         times = {name: [] for name in names}
         cpu = {name: [] for name in names}
@@ -209,7 +217,7 @@ def main():
             # the same one.
             order = names if r % 2 == 0 else list(reversed(names))
             for name in order:
-                ms, cpu_used, kib = measure(watcher, paths[name], PROGRAMS[name][1], game, env)
+                ms, cpu_used, kib = measure(watcher, commands[name], PROGRAMS[name][1], game, env)
                 times[name].append(ms)
                 cpu[name].append(cpu_used)
                 memory[name].append(kib)
@@ -231,18 +239,23 @@ def main():
     print(f"start-up to the first window mapped, medians of {args.rounds} starts each "
           f"(Xvfb, no window manager)")
     line("bare Qt window", "bareqt")
+    line("with one label", "label")
     base_ms, base_cpu, base_mib = figures("bareqt")
+    floor_ms, floor_cpu, _ = figures("label")
+    print(f"  the floor (bare window with one label) is {floor_ms / base_ms:.2f}x the bare "
+          f"window")
     within = True
-    for name in names[1:]:
+    for name in names[len(BASELINES):]:
         line(name, name)
         ms, cpu_used, mib = figures(name)
-        time_ratio, memory_ratio = ms / base_ms, mib / base_mib
-        print(f"  {name}: time {time_ratio:.2f}x (processor {cpu_used / base_cpu:.2f}x), "
+        time_ratio, memory_ratio = ms / floor_ms, mib / base_mib
+        print(f"  {name}: time {ms / base_ms:.2f}x the bare window, {time_ratio:.2f}x the "
+              f"floor (processor {cpu_used / floor_cpu:.2f}x): "
+              f"{'within' if time_ratio <= TIME_AIM else 'OVER'} {TIME_AIM}x; "
               f"memory {memory_ratio:.2f}x the bare window: "
-              f"time {'within' if time_ratio <= AIM else 'OVER'} {AIM}x, "
-              f"memory {'within' if memory_ratio <= AIM else 'OVER'} {AIM}x")
-        within = within and time_ratio <= AIM and memory_ratio <= AIM
-    print("all within the aim" if within else "some figure over the aim")
+              f"{'within' if memory_ratio <= MEMORY_AIM else 'OVER'} {MEMORY_AIM}x")
+        within = within and time_ratio <= TIME_AIM and memory_ratio <= MEMORY_AIM
+    print("all within the aims" if within else "some figure over its aim")
     # A benchmark, not a test: the verdict is printed, the exit code only reports a broken run.
     return 0
 
