@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 namespace forms {
 
@@ -164,9 +165,14 @@ int runProgram(int argc, char **argv, const QString &title,
 {
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(title);
-    QIcon icon(QStringLiteral(":/icon32.png"));
-    icon.addFile(QStringLiteral(":/icon256.png"));
-    QApplication::setWindowIcon(icon);
+    // The icon is for the window manager and the task bar, not for the first frame, and
+    // decoding both sizes costs as much as drawing the window: it follows as soon as the
+    // event loop runs.
+    QTimer::singleShot(0, &app, [] {
+        QIcon icon(QStringLiteral(":/icon32.png"));
+        icon.addFile(QStringLiteral(":/icon256.png"));
+        QApplication::setWindowIcon(icon);
+    });
     const std::unique_ptr<Form> mainWindow = makeMainWindow();
     return exec(*mainWindow);
 }

@@ -70,12 +70,15 @@ class SplashScreens(e2elib.ProgramTest):
         self.start("splash")
         wid = self.wait_for_screen("Splash1")
         self.assert_shows_art(wid, 1)
-        # Kept above other windows, and carrying the program's icon.
-        props = subprocess.run(["xprop", "-id", wid, "_NET_WM_STATE", "_NET_WM_ICON"],
-                               env=self.display.env(), capture_output=True, text=True,
-                               timeout=30).stdout
-        self.assertIn("_NET_WM_STATE_ABOVE", props)
-        self.assertIn("Icon (32 x 32)", props)
+        # Kept above other windows, and carrying the program's icon (which may follow the
+        # first frame by a moment).
+        def props():
+            return subprocess.run(["xprop", "-id", wid, "_NET_WM_STATE", "_NET_WM_ICON"],
+                                  env=self.display.env(), capture_output=True, text=True,
+                                  timeout=30).stdout
+        self.wait_until(lambda: "Icon (32 x 32)" in props(), message="no program icon")
+        self.assertIn("_NET_WM_STATE_ABOVE", props())
+        self.assertIn("Icon (32 x 32)", props())
 
         # Keys that type nothing leave the screen as it is.
         for key in ("shift", "Left", "F1"):
