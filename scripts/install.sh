@@ -180,6 +180,7 @@ printf '%s' "$game" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 ||
 [ -w "$game" ] || die "cannot write to $game"
 read_manifest || true
 
+strip=() # a tree of one's own is installed as built; our release without its symbols
 if [ -n "$build" ]; then
   [ -f "$build/cmake_install.cmake" ] || die "not a configured CMake build folder: $build"
   build=$(realpath -e -- "$build")
@@ -187,13 +188,14 @@ else
   bash "$root/scripts/deps.sh"
   (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release)
   build="$root/build/release"
+  strip=(--strip)
 fi
 
 stage=$(mktemp -d)
 trap 'rm -rf -- "$stage"; rm -f -- "$manifest_new"' EXIT
 
 # A trial install into a private folder says which files the real one will write.
-cmake --install "$build" --component game --prefix "$stage/game" >/dev/null
+cmake --install "$build" "${strip[@]}" --component game --prefix "$stage/game" >/dev/null
 VANTORIX_GAME_FOLDER="$game" cmake --install "$build" --component desktop --prefix "$stage/data" >/dev/null
 if command -v desktop-file-validate >/dev/null; then
   out=$(desktop-file-validate "$stage"/data/applications/*.desktop 2>&1) ||
@@ -258,7 +260,7 @@ done
 mkdir -p -- "$(dirname -- "$manifest")"
 write_manifest "${dirs[@]}" -- "${lines[@]}"
 
-cmake --install "$build" --component game --prefix "$game"
+cmake --install "$build" "${strip[@]}" --component game --prefix "$game"
 VANTORIX_GAME_FOLDER="$game" cmake --install "$build" --component desktop --prefix "$data"
 
 # Files of the earlier install that this one no longer writes go, unless changed since.

@@ -140,7 +140,6 @@ class InstallFiles(InstallCase):
         outside = os.path.join(self.work, "outside.txt")
         with open(outside, "w") as f:
             f.write("not the game's\n")
-        entry_id = hashlib.sha256(os.path.realpath(self.game).encode()).hexdigest()[:12]
 
         def foreign_file(path):
             with open(path, "w") as f:
@@ -155,20 +154,22 @@ class InstallFiles(InstallCase):
             ("a program of the player's", "game", "launcher", foreign_file),
             ("a link to a file elsewhere", "game", "splash", lambda p: os.symlink(outside, p)),
             ("a folder", "game", "launcher", folder),
-            ("someone else's menu entry", "data",
-             f"applications/vantorix-splash-{entry_id}.desktop", foreign_file),
+            # The entry's name is made from the game folder's path.
+            ("someone else's menu entry", "data", "applications/vantorix-splash-{id}.desktop",
+             foreign_file),
         ]
-        for label, side, name, make in cases:
+        for n, (label, side, name, make) in enumerate(cases):
             with self.subTest(label):
-                path = os.path.join(self.game if side == "game" else self.data, name)
+                game = self.new_game(f"{n} {GAME_NAME}")
+                entry_id = hashlib.sha256(game.encode()).hexdigest()[:12]
+                path = os.path.join(game if side == "game" else self.data,
+                                    name.format(id=entry_id))
                 make(path)
                 before = tree(self.work)
-                result = self.install(self.game, "--build-dir", e2elib.BUILD_DIR)
+                result = self.install(game, "--build-dir", e2elib.BUILD_DIR)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(path, result.stderr)
                 self.assertEqual(tree(self.work), before)
-                (shutil.rmtree if os.path.isdir(path) and not os.path.islink(path)
-                 else os.remove)(path)
 
     def test_bad_game_folders_are_refused(self):
         not_a_game = os.path.join(self.work, "Documents")
