@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-liberation
+  fonts-liberation desktop-file-utils libglib2.0-bin
   xvfb xdotool x11-utils imagemagick python3 python3-pil
   clang libclang-rt-14-dev valgrind
 )
