@@ -57,6 +57,17 @@ bool sameIgnoringCase(QByteArrayView a, QByteArrayView b)
     return true;
 }
 
+// Whether the text is the command of the slot table, ASCII case ignored.
+bool isCommand(QByteArrayView text, const char *command)
+{
+    qsizetype i = 0;
+    for (; i < text.size() && command[i] != '\0'; ++i) {
+        if (asciiLower(text[i]) != asciiLower(command[i]))
+            return false;
+    }
+    return i == text.size() && command[i] == '\0';
+}
+
 QByteArrayView trimmedBlanks(QByteArrayView text)
 {
     while (!text.isEmpty() && isBlank(text.front()))
@@ -94,7 +105,7 @@ int boundSlot(QByteArrayView line)
     if (!bind)
         return 0;
     for (const Slot &slot : slotTable) {
-        if (sameIgnoringCase(bind->rest, slot.command))
+        if (isCommand(bind->rest, slot.command))
             return slot.number;
     }
     return 0;
@@ -127,7 +138,8 @@ QByteArray ConfigStr(char key, const QByteArray &command)
 forms::Result BindingFile::load(const QString &path)
 {
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    // QFile refuses to open a directory, so a folder named vantorix.cfg fails here too.
+    if (!file.open(QIODevice::ReadOnly))
         return fileError(QT_TRANSLATE_NOOP("BindingFile", "Cannot open file %1"), path);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -263,13 +275,13 @@ QList<QByteArray> BindingFile::alsoBoundTo(int slot) const
     const QByteArray key = keyWord(slot);
     if (own < 0 || key.isEmpty())
         return {};
-    const QByteArrayView command(slotTable[size_t(slot - 1)].command);
+    const char *command = slotTable[size_t(slot - 1)].command;
 
     QList<QByteArray> commands;
     for (int n = 0; n < lineCount(); ++n) {
         const std::optional<BindLine> bind = readBindLine(lineView(n));
         if (n == own || !bind || !sameIgnoringCase(bind->key, key)
-            || sameIgnoringCase(bind->rest, command))
+            || isCommand(bind->rest, command))
             continue;
         const QByteArrayView other = unquoted(bind->rest);
         if (other.isEmpty()) // bind K "" binds nothing
