@@ -74,8 +74,9 @@ struct Timing
     double floor; // median of the floor it is held against
 };
 
-// Times an operation and its floor in turns, after one run of each, so that
-// both see the same machine load and the same caches.
+// Times an operation and its floor run by run in turns, after one run of
+// each, so that both see the same machine load, caches and disk: a round is a
+// batch of such pairs, and each side's time of a round is its mean run.
 Timing timeInTurns(int rounds, int batch, const std::function<void()> &ours,
                    const std::function<void()> &floor)
 {
@@ -84,12 +85,18 @@ Timing timeInTurns(int rounds, int batch, const std::function<void()> &ours,
     std::vector<double> oursTimes;
     std::vector<double> floorTimes;
     for (int i = 0; i < rounds; ++i) {
-        // Which goes first changes from round to round.
-        if (i % 2 == 0)
-            floorTimes.push_back(batchMs(batch, floor));
-        oursTimes.push_back(batchMs(batch, ours));
-        if (i % 2 == 1)
-            floorTimes.push_back(batchMs(batch, floor));
+        double oursMs = 0;
+        double floorMs = 0;
+        for (int k = 0; k < batch; ++k) {
+            // Which goes first changes from pair to pair.
+            if ((i + k) % 2 == 0)
+                floorMs += batchMs(1, floor);
+            oursMs += batchMs(1, ours);
+            if ((i + k) % 2 == 1)
+                floorMs += batchMs(1, floor);
+        }
+        oursTimes.push_back(oursMs / batch);
+        floorTimes.push_back(floorMs / batch);
     }
     return {median(oursTimes), median(floorTimes)};
 }
