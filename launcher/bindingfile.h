@@ -80,7 +80,8 @@ public:
     // out of range.
     int slotLine(int slot) const;
     // The key word of the slot's line as written (P, MOUSE1, SPACE); empty
-    // when the slot has no line.
+    // when the slot has no line or storeLine() put a line there that is not a
+    // bind line.
     QByteArray keyWord(int slot) const;
 
     // Replaces the slot's line with the given line (without line end), or,
@@ -94,9 +95,11 @@ public:
 
     // What else the file binds to the slot's key word: the commands of every
     // other bind line whose key word equals it (ASCII case ignored), lines that
-    // bind the slot's own command left out. Each command as the player reads
-    // it (one pair of surrounding double quotes removed), in file order, each
-    // once. Empty when the slot has no line.
+    // bind the slot's own command left out, and lines with nothing or "" after
+    // the key word too (they bind nothing). Each command as the player reads
+    // it (the rest of the line, one pair of surrounding double quotes removed),
+    // in file order, each once (ASCII case ignored). Empty when the slot has no
+    // key word.
     QList<QByteArray> alsoBoundTo(int slot) const;
 
 private:
