@@ -1,8 +1,10 @@
-// Load and save of a large binding file against plain QFile reads and writes
-// of the same bytes. The target is at most 2x the plain time for each. Save
-// is also shown against a bare QSaveFile write: QSaveFile syncs the new file
-// to disk before renaming it, which a plain QFile write does not, so that
-// part of the cost is the price of never leaving a half-written config.
+// Load and save of the binding file against the least any program must do for
+// the same work, measured in the same run:
+// - load against a plain QFile read of the file (open, readAll);
+// - save against a bare QSaveFile write of the same bytes (open, write, flush,
+//   commit): the floor for a save that never leaves a half-written config.
+// The aim is at most 1.5x for each. Measured on the sample file of the game
+// folder (the size a player has) and on generated files of the size given.
 //
 // Usage: bench_bindingfile [megabytes=10] [rounds=7]
 
@@ -23,7 +25,7 @@
 
 namespace {
 
-constexpr double limit = 2.0;
+constexpr double aim = 1.5;
 
 // About 20 bytes a line, like a config the game has appended to for years.
 QByteArray makeConfig(qsizetype bytes, const char *lineEnd)
@@ -41,17 +43,62 @@ QByteArray makeConfig(qsizetype bytes, const char *lineEnd)
     return out;
 }
 
-double medianMs(int rounds, const std::function<void()> &run)
+// The time of one run of a batch, in milliseconds. Small files are timed in
+// batches of runs, so that runs of a few microseconds are above the timer's noise.
+double batchMs(int batch, const std::function<void()> &run)
 {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < batch; ++k)
         run();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    return timer.nsecsElapsed() / 1e6 / batch;
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+double medianMs(int rounds, int batch, const std::function<void()> &run)
+{
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i)
+        times.push_back(batchMs(batch, run));
+    return median(times);
+}
+
+struct Timing
+{
+    double ours; // median of our operation
+    double floor; // median of the floor it is held against
+};
+
+// Times an operation and its floor run by run in turns, after one run of
+// each, so that both see the same machine load, caches and disk: a round is a
+// batch of such pairs, and each side's time of a round is its mean run.
+Timing timeInTurns(int rounds, int batch, const std::function<void()> &ours,
+                   const std::function<void()> &floor)
+{
+    ours();
+    floor();
+    std::vector<double> oursTimes;
+    std::vector<double> floorTimes;
+    for (int i = 0; i < rounds; ++i) {
+        double oursMs = 0;
+        double floorMs = 0;
+        for (int k = 0; k < batch; ++k) {
+            // Which goes first changes from pair to pair.
+            if ((i + k) % 2 == 0)
+                floorMs += batchMs(1, floor);
+            oursMs += batchMs(1, ours);
+            if ((i + k) % 2 == 1)
+                floorMs += batchMs(1, floor);
+        }
+        oursTimes.push_back(oursMs / batch);
+        floorTimes.push_back(floorMs / batch);
+    }
+    return {median(oursTimes), median(floorTimes)};
 }
 
 QByteArray plainRead(const QString &path)
@@ -62,73 +109,74 @@ QByteArray plainRead(const QString &path)
     return file.readAll();
 }
 
-void plainWrite(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        std::abort();
-    file.close();
-}
-
-// What any all-or-nothing save costs at least: QSaveFile writes a new file,
-// syncs it to disk and renames it over the old one.
-void saveFileWrite(const QString &path, const QByteArray &bytes)
+// The floor for a safe save: QSaveFile writes a new file, syncs it to disk
+// and renames it over the old one.
+void bareSaveFileWrite(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.commit())
         std::abort();
 }
 
-bool runCase(const char *name, const QByteArray &bytes, const QString &dir, int rounds)
+void require(const forms::Result &result)
+{
+    if (!result.ok()) {
+        std::printf("  failed: %s\n", qPrintable(result.error));
+        std::exit(1);
+    }
+}
+
+struct Ratios
+{
+    double load;
+    double save;
+};
+
+Ratios runCase(const char *name, const QByteArray &bytes, const QString &dir, int rounds)
 {
     const QString source = dir + QStringLiteral("/source.cfg");
     const QString target = dir + QLatin1String("/") + QLatin1String(binding::fileName);
-    plainWrite(source, bytes);
-    plainWrite(target, bytes);
+    bareSaveFileWrite(source, bytes);
+    bareSaveFileWrite(target, bytes);
+    // Small files in batches of runs, large ones one run at a time.
+    const int batch = int(std::clamp<qsizetype>(1'000'000 / (bytes.size() + 1), 1, 200));
 
     binding::BindingFile file;
-    file.load(source);
-    std::printf("%s: %.1f MB, %d lines\n", name, bytes.size() / 1e6, file.lineCount());
+    require(file.load(source));
+    std::printf("%s: %lld bytes, %d lines\n", name, static_cast<long long>(bytes.size()),
+                file.lineCount());
 
     volatile qsizetype sink = 0;
-    const double qfileRead = medianMs(rounds, [&] { sink = sink + plainRead(source).size(); });
-    const double load = medianMs(rounds, [&] { file.load(source); });
-    const double parseOnly = medianMs(rounds, [&] { file.parse(bytes); });
-    const double indexAll = medianMs(rounds, [&] {
-        file.parse(bytes);
-        sink = sink + file.lineCount();
-    });
+    const Timing load = timeInTurns(
+            rounds, batch, [&] { require(file.load(source)); },
+            [&] { sink = sink + plainRead(source).size(); });
+    const double parseOnly = medianMs(rounds, batch, [&] { file.parse(bytes); });
 
     for (const binding::Slot &s : binding::slotTable)
         file.store(s.number, 'K');
     const QByteArray expected = file.serialize();
-    const double qfileWrite = medianMs(rounds, [&] { plainWrite(target, expected); });
-    const double save = medianMs(rounds, [&] { file.save(target); });
-    const double saveFileOnly = medianMs(rounds, [&] { saveFileWrite(target, expected); });
-    const double serializeOnly = medianMs(rounds, [&] { sink = sink + file.serialize().size(); });
-
+    const Timing save = timeInTurns(
+            rounds, batch, [&] { require(file.save(target)); },
+            [&] { bareSaveFileWrite(target, expected); });
+    const double serializeOnly
+            = medianMs(rounds, batch, [&] { sink = sink + file.serialize().size(); });
     if (plainRead(target) != expected) {
         std::printf("  save wrote different bytes\n");
         std::exit(1);
     }
 
-    const double loadRatio = load / qfileRead;
-    const double saveRatio = save / qfileWrite;
-    std::printf("  load  %8.2f ms   QFile read  %8.2f ms   ratio %5.2f   (parse alone %.2f ms)\n",
-                load, qfileRead, loadRatio, parseOnly);
-    std::printf(
-            "  save  %8.2f ms   QFile write %8.2f ms   ratio %5.2f   (serialize alone %.2f ms)\n",
-            save, qfileWrite, saveRatio, serializeOnly);
-    std::printf("  save against a bare QSaveFile write of the same bytes (%.2f ms): ratio %.2f\n",
-                saveFileOnly, save / saveFileOnly);
-    std::printf("  parse plus a full line index (lineCount): %.2f ms\n", indexAll);
-    const bool ok = loadRatio <= limit && saveRatio <= limit;
-    std::printf("  load %s 2x of a QFile read; save %s 2x of a QFile write, %s 2x of a bare "
-                "QSaveFile write\n",
-                loadRatio <= limit ? "within" : "OVER", saveRatio <= limit ? "within" : "OVER",
-                save / saveFileOnly <= limit ? "within" : "OVER");
-    return ok;
+    const Ratios ratios {load.ours / load.floor, save.ours / save.floor};
+    std::printf("  load %9.3f ms   plain QFile read      %9.3f ms   ratio %5.2f %s"
+                "   (parse alone %.3f ms)\n",
+                load.ours, load.floor, ratios.load,
+                ratios.load <= aim ? "within 1.5x" : "OVER 1.5x", parseOnly);
+    std::printf("  save %9.3f ms   bare QSaveFile write  %9.3f ms   ratio %5.2f %s"
+                "   (serialize alone %.3f ms)\n",
+                save.ours, save.floor, ratios.save,
+                ratios.save <= aim ? "within 1.5x" : "OVER 1.5x", serializeOnly);
+    return ratios;
 }
 
 } // namespace
@@ -145,13 +193,18 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    const QByteArray sample = plainRead(QStringLiteral(VANTORIX_SAMPLE_CFG));
     const qsizetype bytes = qsizetype(megabytes * 1e6);
-    bool ok = runCase("CR LF file", makeConfig(bytes, "\r\n"), dir.path(), rounds);
-    ok = runCase("LF file", makeConfig(bytes, "\n"), dir.path(), rounds) && ok;
+    const Ratios small = runCase("sample file (examples/vantorix.cfg)", sample, dir.path(), rounds);
+    const Ratios crLf = runCase("generated, CR LF", makeConfig(bytes, "\r\n"), dir.path(), rounds);
+    const Ratios lf = runCase("generated, LF", makeConfig(bytes, "\n"), dir.path(), rounds);
+
     // A benchmark, not a test: the verdict is printed, the exit code only
     // reports a broken run.
-    std::printf("%s\n",
-                ok ? "load and save within 2x of plain QFile in every case"
-                   : "some case over 2x of plain QFile");
+    const auto verdict = [](const Ratios &r) {
+        return r.load <= aim && r.save <= aim ? "within 1.5x" : "over 1.5x";
+    };
+    std::printf("load and save: sample file %s; %.1f MB CR LF %s; %.1f MB LF %s\n", verdict(small),
+                megabytes, verdict(crLf), megabytes, verdict(lf));
     return 0;
 }

@@ -1,19 +1,12 @@
 #include "launcher/bindingfile.h"
 
-#include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
-#include <stdexcept>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#define BINDINGFILE_SSE2
-#include <emmintrin.h>
-#endif
+#include <optional>
 
 namespace binding {
 
@@ -37,96 +30,99 @@ const std::array<Slot, 15> slotTable = {{
 
 namespace {
 
-constexpr qsizetype keyIndex = 5; // the key is the 6th byte of a bind line
-
-const Slot *slotFor(int slot)
+bool validSlot(int slot)
 {
-    if (slot < 1 || slot > int(slotTable.size()))
-        return nullptr;
-    return &slotTable[slot - 1];
+    return slot >= 1 && slot <= int(slotTable.size());
 }
 
-std::runtime_error fileError(const char *what, const QString &path)
+bool isBlank(char c)
 {
-    const QString message = QString::fromLatin1(what) + QFileInfo(path).fileName();
-    return std::runtime_error(message.toStdString());
+    return c == ' ' || c == '\t';
 }
 
-// The first CR or LF at or after pos, or size when there is none. Config
-// files can grow large, so where SSE2 is there (every x86-64) this looks at
-// 16 bytes at a time.
-qsizetype findLineEnd(const char *data, qsizetype pos, qsizetype size)
+char asciiLower(char c)
 {
-#ifdef BINDINGFILE_SSE2
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; pos + 16 <= size; pos += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + pos));
-        const unsigned ends = unsigned(_mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
-        if (ends)
-            return pos + std::countr_zero(ends);
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Equal when ASCII case is ignored; bytes above 127 compare as they are.
+bool sameIgnoringCase(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
     }
-#endif
-    for (; pos < size; ++pos) {
-        if (data[pos] == '\r' || data[pos] == '\n')
-            return pos;
-    }
-    return size;
+    return true;
 }
 
-// Start of the line after the line end at pos: past a CR LF, lone CR or lone LF.
-qsizetype pastLineEnd(const char *data, qsizetype pos, qsizetype size)
+// Whether the text is the command of the slot table, ASCII case ignored.
+bool isCommand(QByteArrayView text, const char *command)
 {
-    return data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n' ? pos + 2 : pos + 1;
-}
-
-// Appends the starts of up to maxLines lines, the first starting at from, and
-// then the start of the line after them (size when there is none).
-void collectLineStarts(const QByteArray &bytes, qsizetype from, qsizetype maxLines,
-                       std::vector<qsizetype> *starts)
-{
-    const char *data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype pos = from;
-    for (qsizetype n = 0; n < maxLines && pos < size; ++n) {
-        starts->push_back(pos);
-        const qsizetype end = findLineEnd(data, pos, size);
-        pos = end < size ? pastLineEnd(data, end, size) : size;
-    }
-    starts->push_back(pos);
-}
-
-// The number of line ends in the bytes that are not CR LF (lone CRs and lone
-// LFs), so the number of bytes converting them to CR LF adds. The bytes must
-// start at the start of a line. Runs over the whole file on every save.
-qsizetype countLoneLineEnds(const char *data, qsizetype size)
-{
-    qsizetype lone = 0;
     qsizetype i = 0;
-    bool afterCr = false; // the byte before i is a CR
-#ifdef BINDINGFILE_SSE2
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    unsigned carry = 0;
-    for (; i + 16 <= size; i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr)));
-        const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
-        // Bit k of "follows a CR" must equal bit k of "is an LF": an LF after
-        // no CR is a lone LF, a CR followed by anything else a lone CR.
-        lone += std::popcount((((crs << 1) | carry) ^ lfs) & 0xffffu);
-        carry = crs >> 15;
+    for (; i < text.size() && command[i] != '\0'; ++i) {
+        if (asciiLower(text[i]) != asciiLower(command[i]))
+            return false;
     }
-    afterCr = carry != 0;
-#endif
-    for (; i < size; ++i) {
-        const char c = data[i];
-        if ((c == '\n') != afterCr)
-            ++lone;
-        afterCr = c == '\r';
+    return i == text.size() && command[i] == '\0';
+}
+
+QByteArrayView trimmedBlanks(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// A line of the form "bind", blanks, key word, blanks, rest.
+struct BindLine
+{
+    QByteArrayView key;
+    QByteArrayView rest; // surrounding blanks trimmed; may be empty
+};
+
+std::optional<BindLine> readBindLine(QByteArrayView line)
+{
+    line = trimmedBlanks(line);
+    constexpr QByteArrayView bind("bind");
+    if (line.size() <= bind.size() || !sameIgnoringCase(line.first(bind.size()), bind)
+        || !isBlank(line[bind.size()]))
+        return std::nullopt;
+    line = trimmedBlanks(line.sliced(bind.size()));
+    qsizetype keyEnd = 0;
+    while (keyEnd < line.size() && !isBlank(line[keyEnd]))
+        ++keyEnd;
+    return BindLine {line.first(keyEnd), trimmedBlanks(line.sliced(keyEnd))};
+}
+
+// The slot (1..15) whose command the line binds, or 0.
+int boundSlot(QByteArrayView line)
+{
+    const std::optional<BindLine> bind = readBindLine(line);
+    if (!bind)
+        return 0;
+    for (const Slot &slot : slotTable) {
+        if (isCommand(bind->rest, slot.command))
+            return slot.number;
     }
-    return afterCr ? lone + 1 : lone;
+    return 0;
+}
+
+// A command as the player reads it: one pair of surrounding double quotes removed.
+QByteArrayView unquoted(QByteArrayView command)
+{
+    if (command.size() >= 2 && command.front() == '"' && command.back() == '"')
+        return command.sliced(1, command.size() - 2);
+    return command;
+}
+
+forms::Result fileError(const char *what, const QString &path)
+{
+    return forms::Result::failure(
+            QCoreApplication::translate("BindingFile", what).arg(QFileInfo(path).fileName()));
 }
 
 } // namespace
@@ -139,90 +135,66 @@ QByteArray ConfigStr(char key, const QByteArray &command)
     return result;
 }
 
-void BindingFile::load(const QString &path)
+forms::Result BindingFile::load(const QString &path)
 {
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw fileError("Cannot open file ", path);
+    // QFile refuses to open a directory, so a folder named vantorix.cfg fails here too.
+    if (!file.open(QIODevice::ReadOnly))
+        return fileError(QT_TRANSLATE_NOOP("BindingFile", "Cannot open file %1"), path);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw fileError("Cannot open file ", path);
+        return fileError(QT_TRANSLATE_NOOP("BindingFile", "Cannot open file %1"), path);
     parse(bytes);
+    return {};
 }
 
 void BindingFile::parse(const QByteArray &bytes)
 {
-    std::vector<qsizetype> headStarts;
-    headStarts.reserve(headLines + 1);
-    collectLineStarts(bytes, 0, headLines, &headStarts);
-
     m_data = bytes;
-    m_headStarts = std::move(headStarts);
-    m_tailStarts.clear();
-    m_tailIndexed = false;
-    m_stored = {};
-    m_finalBreak = !bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r');
-}
+    m_lines.clear();
+    m_stored.clear();
+    m_slotLines.fill(-1);
 
-const std::vector<qsizetype> &BindingFile::tailStarts() const
-{
-    if (!m_tailIndexed) {
-        m_tailStarts.clear();
-        collectLineStarts(m_data, m_headStarts.back(), m_data.size(), &m_tailStarts);
-        m_tailIndexed = true;
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        addLine(start, i - start);
+        if (bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
-    return m_tailStarts;
+    if (start < size)
+        addLine(start, size - start); // the last line, without a line break
+    m_finalBreak = size > 0 && start == size;
 }
 
-int BindingFile::lineCount() const
+void BindingFile::addLine(qsizetype start, qsizetype size)
 {
-    const int head = int(m_headStarts.size() - 1);
-    if (head < headLines)
-        return head;
-    return head + int(tailStarts().size() - 1);
-}
-
-bool BindingFile::lineSpan(int n, qsizetype *start, qsizetype *next) const
-{
-    if (n < 0)
-        return false;
-    const int head = int(m_headStarts.size() - 1);
-    if (n < head) {
-        *start = m_headStarts[n];
-        *next = m_headStarts[n + 1];
-        return true;
-    }
-    if (head < headLines)
-        return false;
-    const std::vector<qsizetype> &tail = tailStarts();
-    const size_t k = size_t(n - headLines);
-    if (k + 1 >= tail.size())
-        return false;
-    *start = tail[k];
-    *next = tail[k + 1];
-    return true;
-}
-
-qsizetype BindingFile::contentEnd(qsizetype start, qsizetype next) const
-{
-    if (next == m_data.size() && !m_finalBreak)
-        return next; // last line, no line break after it
-    // A line never contains CR or LF, so a CR just before the closing LF
-    // inside this line's span is part of the line end.
-    if (m_data[next - 1] == '\n' && next - 2 >= start && m_data[next - 2] == '\r')
-        return next - 2;
-    return next - 1;
+    const int n = int(m_lines.size());
+    m_lines.push_back({start, size});
+    const int slot = boundSlot(lineView(n));
+    if (slot == 0)
+        return;
+    int &slotLine = m_slotLines[slot - 1];
+    if (slotLine < 0 || n == slotTable[slot - 1].line)
+        slotLine = n;
 }
 
 QByteArrayView BindingFile::lineView(int n) const
 {
-    qsizetype start = 0;
-    qsizetype next = 0;
-    if (!lineSpan(n, &start, &next))
+    if (n < 0 || n >= lineCount())
         return {};
-    if (n < headLines && m_stored[n])
-        return *m_stored[n];
-    return QByteArrayView(m_data.constData() + start, contentEnd(start, next) - start);
+    const Line &entry = m_lines[size_t(n)];
+    if (entry.stored >= 0)
+        return m_stored[entry.stored];
+    return QByteArrayView(m_data.constData() + entry.start, entry.size);
+}
+
+int BindingFile::lineCount() const
+{
+    return int(m_lines.size());
 }
 
 QByteArray BindingFile::line(int n) const
@@ -230,152 +202,97 @@ QByteArray BindingFile::line(int n) const
     return lineView(n).toByteArray();
 }
 
-QByteArray BindingFile::headBytes() const
+QByteArray BindingFile::serialize() const
 {
-    const int head = int(m_headStarts.size() - 1);
-    const bool hasTail = m_headStarts.back() < m_data.size();
+    qsizetype storedBytes = 0;
+    for (const QByteArray &stored : m_stored)
+        storedBytes += stored.size();
     QByteArray out;
-    out.reserve(m_headStarts.back() + head * 40);
-    for (int n = 0; n < head; ++n) {
+    out.reserve(m_data.size() + storedBytes + 2 * lineCount());
+    for (int n = 0; n < lineCount(); ++n) {
         out.append(lineView(n));
-        if (n < head - 1 || hasTail || m_finalBreak)
+        if (n + 1 < lineCount() || m_finalBreak)
             out.append("\r\n", 2);
     }
     return out;
 }
 
-QByteArrayView BindingFile::tailBytes(QByteArray *converted) const
+forms::Result BindingFile::save(const QString &path) const
 {
-    const char *data = m_data.constData();
-    const qsizetype size = m_data.size();
-    const qsizetype from = m_headStarts.back();
-    const qsizetype lone = countLoneLineEnds(data + from, size - from);
-    // A file last written by the launcher or the game already has CR LF
-    // throughout; then the tail goes out as it came in.
-    if (lone == 0)
-        return QByteArrayView(data + from, size - from);
-
-    converted->resize(size - from + lone);
-    char *out = converted->data();
-    for (qsizetype pos = from; pos < size;) {
-        const qsizetype end = findLineEnd(data, pos, size);
-        std::memcpy(out, data + pos, size_t(end - pos));
-        out += end - pos;
-        if (end == size)
-            break;
-        *out++ = '\r';
-        *out++ = '\n';
-        pos = pastLineEnd(data, end, size);
-    }
-    Q_ASSERT(out == converted->constData() + converted->size());
-    return *converted;
-}
-
-QByteArray BindingFile::serialize() const
-{
-    const bool headUnchanged = std::none_of(m_stored.begin(), m_stored.end(),
-                                            [](const auto &stored) { return stored.has_value(); });
-    if (headUnchanged && countLoneLineEnds(m_data.constData(), m_data.size()) == 0)
-        return m_data; // already what we write; shares the buffer
-
-    QByteArray converted;
-    const QByteArrayView tail = tailBytes(&converted);
-    QByteArray out = headBytes();
-    out.reserve(out.size() + tail.size());
-    out.append(tail);
-    return out;
-}
-
-void BindingFile::save(const QString &path) const
-{
-    // Written in two parts so the tail, usually most of the file, is not copied.
-    const QByteArray head = headBytes();
-    QByteArray converted;
-    const QByteArrayView tail = tailBytes(&converted);
-
+    const QByteArray bytes = serialize();
     QSaveFile file(path);
     // Never fall back to writing over the old file in place: a failure half
     // way would leave the player with a truncated config.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileError("Cannot create file ", path);
-    // QSaveFile buffers what it is given; flush() here is what reports a full disk, since
-    // commit() would rename a cut-off file over the player's one.
-    if (file.write(head) != head.size() || file.write(tail.data(), tail.size()) != tail.size()
-        || !file.flush()) {
-        file.cancelWriting();
-        throw fileError("Cannot create file ", path);
-    }
-    if (!file.commit())
-        throw fileError("Cannot create file ", path);
+    // QSaveFile buffers what it is given; flush() here is what reports a full
+    // disk, since commit() would rename a cut-off file over the player's one.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.commit())
+        return fileError(QT_TRANSLATE_NOOP("BindingFile", "Cannot create file %1"), path);
+    return {};
 }
 
-std::optional<char> BindingFile::key(int slot) const
+int BindingFile::slotLine(int slot) const
 {
-    const Slot *s = slotFor(slot);
-    if (!s)
-        return std::nullopt;
-    const QByteArrayView text = lineView(s->line);
-    if (text.size() <= keyIndex)
-        return std::nullopt;
-    return text[keyIndex];
+    return validSlot(slot) ? m_slotLines[size_t(slot - 1)] : -1;
 }
 
-bool BindingFile::canStore(int slot) const
+QByteArray BindingFile::keyWord(int slot) const
 {
-    const Slot *s = slotFor(slot);
-    return s && s->line < int(m_headStarts.size() - 1);
-}
-
-bool BindingFile::store(int slot, char key)
-{
-    if (!slotFor(slot))
-        return false;
-    return storeLine(slot, ConfigStr(key, QByteArray(slotTable[slot - 1].command)));
+    const std::optional<BindLine> bind = readBindLine(lineView(slotLine(slot)));
+    return bind ? bind->key.toByteArray() : QByteArray();
 }
 
 bool BindingFile::storeLine(int slot, const QByteArray &line)
 {
-    if (!canStore(slot) || line.contains('\r') || line.contains('\n'))
+    if (!validSlot(slot) || line.contains('\r') || line.contains('\n'))
         return false;
-    m_stored[slotTable[slot - 1].line] = line;
+    int &n = m_slotLines[size_t(slot - 1)];
+    if (n < 0) {
+        n = lineCount();
+        m_lines.push_back({});
+    }
+    Line &entry = m_lines[size_t(n)];
+    if (entry.stored < 0) {
+        entry.stored = m_stored.size();
+        m_stored.append(line);
+    } else {
+        m_stored[entry.stored] = line;
+    }
     return true;
 }
 
-QByteArray BindingFile::keyName(int slot) const
+bool BindingFile::store(int slot, char key)
 {
-    const Slot *s = slotFor(slot);
-    if (!s)
-        return {};
-    const QByteArrayView text = lineView(s->line);
-    QByteArray name;
-    for (qsizetype i = keyIndex; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ' ' || c == '\t')
-            break;
-        name.append(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
-    }
-    return name;
+    if (!validSlot(slot) || isBlank(key))
+        return false;
+    return storeLine(slot, ConfigStr(key, QByteArray(slotTable[size_t(slot - 1)].command)));
 }
 
-QList<int> BindingFile::sharedSlots() const
+QList<QByteArray> BindingFile::alsoBoundTo(int slot) const
 {
-    std::array<QByteArray, slotTable.size()> names;
-    for (const Slot &s : slotTable)
-        names[s.number - 1] = keyName(s.number);
+    const int own = slotLine(slot);
+    const QByteArray key = keyWord(slot);
+    if (own < 0 || key.isEmpty())
+        return {};
+    const char *command = slotTable[size_t(slot - 1)].command;
 
-    QList<int> shared;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (names[i].isEmpty())
+    QList<QByteArray> commands;
+    for (int n = 0; n < lineCount(); ++n) {
+        const std::optional<BindLine> bind = readBindLine(lineView(n));
+        if (n == own || !bind || !sameIgnoringCase(bind->key, key)
+            || isCommand(bind->rest, command))
             continue;
-        for (size_t j = 0; j < names.size(); ++j) {
-            if (j != i && names[j] == names[i]) {
-                shared.append(int(i) + 1);
-                break;
-            }
-        }
+        const QByteArrayView other = unquoted(bind->rest);
+        if (other.isEmpty()) // bind K "" binds nothing
+            continue;
+        const bool listed
+                = std::any_of(commands.cbegin(), commands.cend(),
+                              [&](const QByteArray &c) { return sameIgnoringCase(c, other); });
+        if (!listed)
+            commands.append(other.toByteArray());
     }
-    return shared;
+    return commands;
 }
 
 } // namespace binding

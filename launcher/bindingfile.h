@@ -2,15 +2,29 @@
 
 // Reading and writing the game's key binding file, vantorix.cfg.
 //
-// The file is a list of console commands, one a line. Lines 1..15 hold the
-// key bindings the launcher lets the player change, one per game action
-// ("bind P \"use Pistol\""); every other line belongs to the game and is
-// written back byte for byte. The text is handled as raw 8-bit bytes: it is
-// never decoded, so bytes above 127 and NUL bytes survive a load and save.
+// The file is a list of console commands, one a line. The launcher edits the
+// bindings of fifteen game actions ("slots"); every other line belongs to the
+// game and is written back byte for byte. The text is handled as raw 8-bit
+// bytes: it is never decoded, so bytes above 127 and NUL bytes survive a load
+// and save.
 //
 // Line ends: CR LF, a lone CR and a lone LF all end a line when reading
 // (mixed in one file is fine); every line is written back with CR LF, and the
 // text ends with a line break exactly when the file that was read did.
+//
+// Bind lines: a line binds command C when it is the word "bind", blanks
+// (spaces or tabs), a key word (a run of non-blank bytes), blanks, and then
+// the rest of the line, which with its surrounding blanks trimmed equals C.
+// Leading blanks are allowed; the word "bind" and the command compare without
+// regard to ASCII case, as the game's console compares them. So
+// `  BIND  p   "USE PISTOL"  ` binds "use Pistol" to the key word p.
+//
+// A slot's line is the line that binds the slot's command: line N (the slot
+// table's line) when that line binds it, otherwise the first line of the file
+// that does. A slot that nothing binds has no line until it is stored; then
+// its bind line is added as a new last line.
+
+#include "forms/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -18,7 +32,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace binding {
@@ -26,7 +39,7 @@ namespace binding {
 struct Slot
 {
     int number; // 1..15, as the player sees it
-    int line; // line of the file holding the slot's binding (from 0)
+    int line; // the line that binds the slot's command in a file laid out as the game writes it
     const char *cell; // name of the key cell in the launcher's form
     const char *caption; // row caption shown to the player
     const char *command; // the game's command, with its double quotes
@@ -44,70 +57,68 @@ QByteArray ConfigStr(char key, const QByteArray &command);
 class BindingFile
 {
 public:
-    // Replaces the buffer with the file's contents. Throws
-    // std::runtime_error("Cannot open file <name>") when the file is missing,
-    // unreadable or a directory; the buffer is then left as it was.
-    void load(const QString &path);
-    // Replaces the buffer with the given bytes.
+    BindingFile() { m_slotLines.fill(-1); }
+
+    // Replaces the buffer with the file's contents. Fails with "Cannot open
+    // file <name>" when the file is missing, unreadable or a directory; the
+    // buffer is then left as it was.
+    forms::Result load(const QString &path);
+    // Replaces the buffer with the given bytes; earlier stores are dropped.
     void parse(const QByteArray &bytes);
 
     // The bytes save() writes.
     QByteArray serialize() const;
-    // Writes the buffer through QSaveFile, all or nothing. Throws
-    // std::runtime_error("Cannot create file <name>") on any failure, leaving
-    // the file that was there untouched.
-    void save(const QString &path) const;
+    // Writes serialize() through QSaveFile, all or nothing. Fails with "Cannot
+    // create file <name>", leaving the file that was there untouched.
+    forms::Result save(const QString &path) const;
 
     int lineCount() const;
     // Line n without its line end; empty when there is no such line.
     QByteArray line(int n) const;
 
-    // The key of a slot (1..15): the byte at index 5 of the slot's line.
-    // Empty when the slot is out of range, its line is missing, or the line is
-    // shorter than six bytes.
-    std::optional<char> key(int slot) const;
-    // True when the slot's line exists, so store() can replace it.
-    bool canStore(int slot) const;
-    // Replaces the slot's line with its bind line for the key. Returns false
-    // and changes nothing when the slot is out of range, its line is missing,
-    // or the key is a CR or LF (that would split the line in two).
-    bool store(int slot, char key);
-    // Replaces the slot's line with the given line (without line end). Returns false and
-    // changes nothing when the slot's line is missing or the text holds a CR or LF.
-    bool storeLine(int slot, const QByteArray &line);
+    // The slot's line (see above), or -1 when the slot (1..15) has none or is
+    // out of range.
+    int slotLine(int slot) const;
+    // The key word of the slot's line as written (P, MOUSE1, SPACE); empty
+    // when the slot has no line or storeLine() put a line there that is not a
+    // bind line.
+    QByteArray keyWord(int slot) const;
 
-    // The whole key word of a slot, for finding keys bound twice: the bytes
-    // from index 5 up to the next space or tab or the end of the line,
-    // lower-cased (ASCII only). Empty when the slot has no key.
-    QByteArray keyName(int slot) const;
-    // Slots (ascending) whose non-empty keyName equals another slot's.
-    QList<int> sharedSlots() const;
+    // Replaces the slot's line with the given line (without line end), or,
+    // when the slot has no line, adds it as a new last line, which is the
+    // slot's line from then on. Returns false and changes nothing when the
+    // slot is out of range or the line holds a CR or LF.
+    bool storeLine(int slot, const QByteArray &line);
+    // storeLine() with the slot's bind line for the key. A blank key (space or
+    // tab) is refused too: the line would no longer bind the slot's command.
+    bool store(int slot, char key);
+
+    // What else the file binds to the slot's key word: the commands of every
+    // other bind line whose key word equals it (ASCII case ignored), lines that
+    // bind the slot's own command left out, and lines with nothing or "" after
+    // the key word too (they bind nothing). Each command as the player reads
+    // it (the rest of the line, one pair of surrounding double quotes removed),
+    // in file order, each once (ASCII case ignored). Empty when the slot has no
+    // key word.
+    QList<QByteArray> alsoBoundTo(int slot) const;
 
 private:
-    // Lines 0..15: the header line and the fifteen slot lines.
-    static constexpr int headLines = 16;
+    // A line as read is a span of m_data; a stored line is an entry of
+    // m_stored (lines added by a store have no span).
+    struct Line
+    {
+        qsizetype start = 0;
+        qsizetype size = 0;
+        qsizetype stored = -1;
+    };
 
-    bool lineSpan(int n, qsizetype *start, qsizetype *next) const;
-    qsizetype contentEnd(qsizetype start, qsizetype next) const;
+    void addLine(qsizetype start, qsizetype size);
     QByteArrayView lineView(int n) const;
-    const std::vector<qsizetype> &tailStarts() const;
-    QByteArray headBytes() const;
-    QByteArrayView tailBytes(QByteArray *converted) const;
 
-    // The bytes as read. The launcher only ever looks at the first sixteen
-    // lines, so only those are indexed on load: m_headStarts holds where each
-    // of them starts plus one more entry, the start of line 16 (the "tail",
-    // everything after the slot lines), or m_data.size() when there is none.
-    // The tail is written back as one block and indexed only when line() or
-    // lineCount() asks about it, so even a config of many megabytes loads
-    // and saves without being split into lines. Because of that
-    // cache, a BindingFile must not be used from several threads at once.
-    QByteArray m_data;
-    std::vector<qsizetype> m_headStarts {0};
-    mutable std::vector<qsizetype> m_tailStarts; // same layout, filled on demand
-    mutable bool m_tailIndexed = false;
-    // Stored slot lines, by line number; they take the place of the line read.
-    std::array<std::optional<QByteArray>, headLines> m_stored;
+    QByteArray m_data; // the bytes as read
+    std::vector<Line> m_lines;
+    QList<QByteArray> m_stored;
+    std::array<int, 15> m_slotLines; // slot 1 first; -1: no line
     bool m_finalBreak = false;
 };
 

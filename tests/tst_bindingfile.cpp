@@ -6,8 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
-#include <stdexcept>
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -18,26 +17,6 @@ using testsupport::writeBytes;
 
 namespace {
 
-// The message of the std::runtime_error the call throws; empty when it does not throw.
-template<typename Call> QString errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const std::runtime_error &error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
-
-// A header line followed by the given lines as lines 1, 2, ...
-QByteArray withHeader(const QByteArrayList &lines)
-{
-    QByteArray out = "// header\r\n";
-    for (const QByteArray &line : lines)
-        out += line + "\r\n";
-    return out;
-}
-
 QByteArray joinLines(const QByteArrayList &lines, const char *lineEnd, bool finalBreak)
 {
     QByteArray out = lines.join(lineEnd);
@@ -46,7 +25,19 @@ QByteArray joinLines(const QByteArrayList &lines, const char *lineEnd, bool fina
     return out;
 }
 
-// "<prefix>0", "<prefix>1", ...: sixteen of them fill the header and slot lines.
+// The lines as the launcher writes them: CR LF after each.
+QByteArray crLf(const QByteArrayList &lines)
+{
+    return joinLines(lines, "\r\n", true);
+}
+
+// A header line followed by the given lines as lines 1, 2, ...
+QByteArray withHeader(const QByteArrayList &lines)
+{
+    return crLf(QByteArrayList {"// header"} + lines);
+}
+
+// "<prefix>0", "<prefix>1", ...
 QByteArrayList numbered(const char *prefix, int count = 16)
 {
     QByteArrayList lines;
@@ -55,9 +46,39 @@ QByteArrayList numbered(const char *prefix, int count = 16)
     return lines;
 }
 
-QByteArray keyText(std::optional<char> key)
+QByteArray bindLine(int slot, const QByteArray &key)
 {
-    return key ? QByteArray(1, *key) : QByteArray();
+    return "bind " + key + ' ' + binding::slotTable.at(slot - 1).command;
+}
+
+// Key words given as one text, slot 1 first, "-" for a slot without a line.
+QByteArrayList words(const QByteArray &spaced)
+{
+    QByteArrayList keys = spaced.split(' ');
+    for (QByteArray &key : keys) {
+        if (key == "-")
+            key.clear();
+    }
+    return keys;
+}
+
+// The keys of the sample file in the game folder, slot 1 first.
+const QByteArray sampleKeys = "1 2 3 4 5 6 7 8 9 0 G C M R Z";
+
+// The fifteen bind lines with the given keys, slot 1 first.
+QByteArrayList slotLines(const QByteArray &spacedKeys = sampleKeys)
+{
+    const QByteArrayList keys = words(spacedKeys);
+    QByteArrayList lines;
+    for (int slot = 1; slot <= 15; ++slot)
+        lines.append(bindLine(slot, keys.at(slot - 1)));
+    return lines;
+}
+
+QByteArrayList replaced(QByteArrayList lines, int n, const QByteArray &line)
+{
+    lines[n] = line;
+    return lines;
 }
 
 } // namespace
@@ -70,26 +91,22 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void lineEndAtEveryOffset();
-    void key_data();
-    void key();
     void slotTable_data();
     void slotTable();
-    void store_data();
-    void store();
-    void storeOnMissingLineChangesNothing();
-    void storeRejectsLineBreakKeys();
+    void slotRules_data();
+    void slotRules();
+    void storeLineKeepsTheSlotsLine();
+    void refusedStoresChangeNothing();
     void parseDropsEarlierStores();
+    void alsoBoundTo_data();
+    void alsoBoundTo();
+    void alsoBoundToFollowsStores();
     void fixtureKeepsGameLines();
     void loadFailureKeepsBuffer_data();
     void loadFailureKeepsBuffer();
     void saveReplacesFileWithoutLeftovers();
     void saveFailureKeepsOldFile_data();
     void saveFailureKeepsOldFile();
-    void keyName_data();
-    void keyName();
-    void sharedSlots_data();
-    void sharedSlots();
-    void sharedSlotsFollowStores();
 };
 
 void TestBindingFile::roundTrip_data()
@@ -140,8 +157,7 @@ void TestBindingFile::roundTrip_data()
                                                   QByteArray(1, '\0')}
                                << QByteArray("a\0b\r\n\0\r\n\0", 9);
 
-    // Past the slot lines (from line 16 on) the file is kept as one block;
-    // its line ends still have to come out as CR LF.
+    // Past the slot lines of a file laid out as the game writes it.
     const QByteArrayList head = numbered("line ");
     const QByteArray headCrLf = joinLines(head, "\r\n", true);
     QTest::newRow("long, CR LF throughout")
@@ -184,6 +200,8 @@ void TestBindingFile::roundTrip()
     QCOMPARE(parsed.lineCount(), int(lines.size()));
     for (int n = 0; n < lines.size(); ++n)
         QCOMPARE(parsed.line(n), lines.at(n));
+    QCOMPARE(parsed.line(-1), QByteArray());
+    QCOMPARE(parsed.line(int(lines.size())), QByteArray());
     QCOMPARE(parsed.serialize(), saved);
 
     // The same through real files, and saving what was saved changes nothing.
@@ -192,23 +210,21 @@ void TestBindingFile::roundTrip()
     const QString path = dir.filePath(QString::fromLatin1(binding::fileName));
     QVERIFY(writeBytes(path, input));
     BindingFile file;
-    file.load(path);
-    file.save(path);
+    QVERIFY(file.load(path).ok());
+    QVERIFY(file.save(path).ok());
     QCOMPARE(readBytes(path), saved);
-    file.load(path);
-    file.save(path);
+    QVERIFY(file.load(path).ok());
+    QVERIFY(file.save(path).ok());
     QCOMPARE(readBytes(path), saved);
 }
 
 void TestBindingFile::lineEndAtEveryOffset()
 {
-    // Long stretches of the file are searched many bytes at a time; a line
-    // end must be found wherever it falls in such a stretch, a CR LF split
-    // across two of them included.
-    QByteArrayList headLines = numbered("l");
-    const QByteArray head = joinLines(headLines, "\r\n", true);
-    headLines[2] = "bind x \"use Riot Shotgun\"";
-    const QByteArray storedHead = joinLines(headLines, "\r\n", true);
+    // A line end is found wherever it falls, a CR LF included, and a store
+    // leaves the lines after the stored one as they were.
+    const QByteArrayList headLines = QByteArrayList {"l0"} + slotLines();
+    const QByteArray head = crLf(headLines);
+    const QByteArray storedHead = crLf(replaced(headLines, 2, bindLine(2, "x")));
     for (const QByteArray &lineEnd : {QByteArray("\r\n"), QByteArray("\r"), QByteArray("\n")}) {
         for (int offset = 0; offset < 48; ++offset) {
             const QByteArray first(offset, 'a');
@@ -226,45 +242,6 @@ void TestBindingFile::lineEndAtEveryOffset()
             }
         }
     }
-}
-
-void TestBindingFile::key_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<QByteArray>("expected"); // empty: no key
-
-    QTest::newRow("bind line") << withHeader({"bind P \"use Pistol\""}) << 1 << QByteArray("P");
-    QTest::newRow("header is not slot 1") << QByteArray("bind H x\r\n\r\n") << 1 << QByteArray();
-    QTest::newRow("MOUSE1 reads as M")
-            << withHeader({"bind MOUSE1 \"use Pistol\""}) << 1 << QByteArray("M");
-    QTest::newRow("not a bind line") << withHeader({"", "echo hello"}) << 2 << QByteArray("h");
-    QTest::newRow("six bytes") << withHeader({"bind Q"}) << 1 << QByteArray("Q");
-    QTest::newRow("five bytes") << withHeader({"bind "}) << 1 << QByteArray();
-    QTest::newRow("empty line") << withHeader({""}) << 1 << QByteArray();
-    QTest::newRow("line end is not the key")
-            << QByteArray("//\nbind \r\nbind \n") << 2 << QByteArray();
-    QTest::newRow("key before a lone CR") << QByteArray("//\rbind K\r") << 1 << QByteArray("K");
-    QTest::newRow("byte above 127") << withHeader({"bind \xe9 x"}) << 1 << QByteArray("\xe9");
-    QTest::newRow("NUL key") << withHeader({QByteArray("bind \0 x", 8)}) << 1
-                             << QByteArray(1, '\0');
-    QTest::newRow("missing line") << withHeader({"bind A x", "bind B x"}) << 3 << QByteArray();
-    QTest::newRow("last line, no final break")
-            << QByteArray(withHeader(QByteArrayList(14, "bind A x")) + "bind Z \"Zoom\"") << 15
-            << QByteArray("Z");
-    QTest::newRow("slot 0") << QByteArray("bind A x\r\n") << 0 << QByteArray();
-    QTest::newRow("slot 16") << withHeader(QByteArrayList(16, "bind A x")) << 16 << QByteArray();
-}
-
-void TestBindingFile::key()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(int, slot);
-    QFETCH(QByteArray, expected);
-
-    BindingFile file;
-    file.parse(text);
-    QCOMPARE(keyText(file.key(slot)), expected);
 }
 
 void TestBindingFile::slotTable_data()
@@ -320,131 +297,288 @@ void TestBindingFile::slotTable()
     QCOMPARE(QByteArray(slot.caption), caption);
     QCOMPARE(QByteArray(slot.command), command);
 
-    // What store() writes for this slot is the bind line the game reads.
-    BindingFile file;
-    file.parse(withHeader(QByteArrayList(15, "//")));
-    QVERIFY(file.store(number, 'k'));
-    QCOMPARE(file.line(number), "bind k " + command);
+    // What store() writes for this slot is the bind line the game reads, and
+    // read again it is the slot's line.
     QCOMPARE(binding::ConfigStr('k', command), "bind k " + command);
+    BindingFile file;
+    file.parse("//\r\n");
+    QVERIFY(file.store(number, 'k'));
+    QCOMPARE(file.line(1), "bind k " + command);
+    QCOMPARE(file.slotLine(number), 1);
+    file.parse(file.serialize());
+    QCOMPARE(file.slotLine(number), 1);
+    QCOMPARE(file.keyWord(number), QByteArray("k"));
 }
 
-void TestBindingFile::store_data()
+void TestBindingFile::slotRules_data()
 {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArrayList>("keys"); // key word of each slot, empty: no line
     QTest::addColumn<int>("slot");
     QTest::addColumn<char>("key");
-    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QByteArray>("saved"); // after storing the key in the slot
 
-    QTest::newRow("rebind") << QByteArray("//\r\nbind P \"use Pistol\"\r\n") << 1 << 'O'
-                            << QByteArray("//\r\nbind O \"use Pistol\"\r\n");
-    QTest::newRow("comment becomes a bind line")
-            << QByteArray("//\r\n// no pistol key\r\n") << 1 << 'P'
-            << QByteArray("//\r\nbind P \"use Pistol\"\r\n");
-    QTest::newRow("whole line replaced")
-            << QByteArray("//\r\nbind MOUSE1 \"use Pistol\" // left click\r\n") << 1 << 'X'
-            << QByteArray("//\r\nbind X \"use Pistol\"\r\n");
-    QTest::newRow("empty line, lone CR ends")
-            << QByteArray("//\r\r") << 1 << 'P' << QByteArray("//\r\nbind P \"use Pistol\"\r\n");
-    QTest::newRow("last line without final break")
-            << QByteArray("//\nbind 1 x\nbind 2 x\nbind 3 x\nbind 4") << 4 << 'B'
-            << QByteArray("//\r\nbind 1 x\r\nbind 2 x\r\nbind 3 x\r\nbind B \"use Blazer\"");
-    QTest::newRow("neighbours untouched")
-            << QByteArray("a\nb\nc\nd\ne\n") << 2 << 'S'
-            << QByteArray("a\r\nb\r\nbind S \"use Riot Shotgun\"\r\nd\r\ne\r\n");
-    QByteArrayList lines = numbered("line ");
-    const QByteArray tail = "tail 1\r\ntail \xe4\r\n";
-    QByteArrayList stored = lines;
-    stored[3] = "bind C \"use M26 Annihilator\"";
-    QTest::newRow("CR LF file, long") << QByteArray(joinLines(lines, "\r\n", true) + tail) << 3
-                                      << 'C' << QByteArray(joinLines(stored, "\r\n", true) + tail);
-    QTest::newRow("LF head, CR LF tail")
-            << QByteArray(joinLines(lines, "\n", true) + tail) << 3 << 'C'
-            << QByteArray(joinLines(stored, "\r\n", true) + tail);
-    QTest::newRow("LF tail") << QByteArray(joinLines(lines, "\r\n", true) + "a\nb") << 3 << 'C'
-                             << QByteArray(joinLines(stored, "\r\n", true) + "a\r\nb");
-    QTest::newRow("slot 15") << QByteArray(withHeader(QByteArrayList(15, "x")) + "tail") << 15
-                             << 'Z'
-                             << QByteArray(withHeader(QByteArrayList(14, "x"))
-                                           + "bind Z \"Zoom\"\r\ntail");
+    const QByteArrayList standard = QByteArrayList {"// keys"} + slotLines();
+    const QByteArray forward = "bind W \"+forward\"";
+    QTest::newRow("standard layout")
+            << crLf(standard + QByteArrayList {forward}) << words(sampleKeys) << 4 << 'B'
+            << crLf(replaced(standard, 4, bindLine(4, "B")) + QByteArrayList {forward});
+    const QByteArray sample
+            = readBytes(QStringLiteral(TESTDATA_DIR "/../../examples/vantorix.cfg"));
+    QTest::newRow("sample game folder")
+            << sample << words(sampleKeys) << 12 << 'E'
+            << QByteArray(sample).replace("bind C \"ExtView\"", "bind E \"ExtView\"");
+    const QByteArrayList unbindall = QByteArrayList {"// keys", "unbindall"}
+            + replaced(slotLines(), 13, bindLine(14, "r"));
+    QTest::newRow("unbindall after line 0")
+            << crLf(unbindall) << words("1 2 3 4 5 6 7 8 9 0 G C M r Z") << 15 << 'V'
+            << crLf(replaced(unbindall, 16, bindLine(15, "V")));
+    QByteArrayList shuffled = slotLines();
+    std::reverse(shuffled.begin(), shuffled.end());
+    shuffled.prepend("// keys");
+    QTest::newRow("slots shuffled") << crLf(shuffled) << words(sampleKeys) << 1 << 'P'
+                                    << crLf(replaced(shuffled, 15, bindLine(1, "P")));
+
+    // Nothing binds the command: a new last line, the rest untouched.
+    QByteArrayList noPistol = standard;
+    noPistol.removeAt(1);
+    const QByteArrayList noPistolKeys = words("- 2 3 4 5 6 7 8 9 0 G C M R Z");
+    QTest::newRow("command missing, final break")
+            << crLf(noPistol) << noPistolKeys << 1 << 'P'
+            << crLf(noPistol + QByteArrayList {bindLine(1, "P")});
+    QTest::newRow("command missing, no final break")
+            << joinLines(noPistol, "\n", false) << noPistolKeys << 1 << 'P'
+            << joinLines(noPistol + QByteArrayList {bindLine(1, "P")}, "\r\n", false);
+    const QByteArrayList noKeys = words("- - - - - - - - - - - - - - -");
+    QTest::newRow("empty file") << QByteArray() << noKeys << 1 << 'P' << bindLine(1, "P");
+    QTest::newRow("one line break") << QByteArray("\n") << noKeys << 6 << 'I'
+                                    << QByteArray("\r\n" + bindLine(6, "I") + "\r\n");
+    QTest::newRow("blank line N, lone CRs") << QByteArray("//\r\r") << noKeys << 1 << 'P'
+                                            << QByteArray("//\r\n\r\n" + bindLine(1, "P") + "\r\n");
+    QTest::newRow("short line N, no final break")
+            << QByteArray("//\nbind 1 x\nbind 2 x\nbind 3 x\nbind 4") << noKeys << 4 << 'B'
+            << QByteArray("//\r\nbind 1 x\r\nbind 2 x\r\nbind 3 x\r\nbind 4\r\n"
+                          + bindLine(4, "B"));
+    QTest::newRow("near misses") << crLf({"// keys", "bindP \"use Pistol\"", "bind \"use Pistol\"",
+                                          "bind P \"use Pistol\" // left click",
+                                          "bind P use Pistol", "unbind P \"use Pistol\"",
+                                          "// bind P \"use Pistol\"", "bind P \"use  Pistol\""})
+                                 << noKeys << 1 << 'P'
+                                 << crLf({"// keys", "bindP \"use Pistol\"", "bind \"use Pistol\"",
+                                          "bind P \"use Pistol\" // left click",
+                                          "bind P use Pistol", "unbind P \"use Pistol\"",
+                                          "// bind P \"use Pistol\"", "bind P \"use  Pistol\"",
+                                          bindLine(1, "P")});
+
+    // The line that binds the command, wherever it is.
+    const QByteArrayList twice
+            = {"// keys", "echo no pistol here", bindLine(1, "A"), bindLine(1, "B")};
+    QTest::newRow("bound twice, the first wins")
+            << crLf(twice) << words("A - - - - - - - - - - - - - -") << 1 << 'P'
+            << crLf(replaced(twice, 2, bindLine(1, "P")));
+    const QByteArrayList lineNWins = {bindLine(1, "A"), bindLine(1, "B"), bindLine(1, "C")};
+    QTest::newRow("bound twice, line N wins")
+            << crLf(lineNWins) << words("B - - - - - - - - - - - - - -") << 1 << 'P'
+            << crLf(replaced(lineNWins, 1, bindLine(1, "P")));
+    const QByteArrayList onLine0 = {bindLine(1, "A"), "// pistol on line 0"};
+    QTest::newRow("found on line 0") << crLf(onLine0) << words("A - - - - - - - - - - - - - -") << 1
+                                     << 'P' << crLf(replaced(onLine0, 0, bindLine(1, "P")));
+    const QByteArrayList shortLineN = {"// keys", "bind", bindLine(1, "Q")};
+    QTest::newRow("short line N is not overwritten")
+            << crLf(shortLineN) << words("Q - - - - - - - - - - - - - -") << 1 << 'P'
+            << crLf(replaced(shortLineN, 2, bindLine(1, "P")));
+    QTest::newRow("MOUSE1") << withHeader({"bind MOUSE1 \"use Pistol\""})
+                            << words("MOUSE1 - - - - - - - - - - - - - -") << 1 << 'X'
+                            << withHeader({bindLine(1, "X")});
+    const QByteArrayList caseAndBlanks
+            = {"// keys", "BIND  p   \"USE PISTOL\"  ", "\tbind\tS\t\"use riot shotgun\"\t",
+               "  bind SPACE \"ZOOM\""};
+    QTest::newRow("case and blanks")
+            << crLf(caseAndBlanks) << words("p S - - - - - - - - - - - - SPACE") << 1 << 'O'
+            << crLf(replaced(caseAndBlanks, 1, bindLine(1, "O")));
+    QByteArrayList oddKeys = words("- - - - - - - - - - - - - - -");
+    oddKeys[0] = "\xe9";
+    oddKeys[1] = QByteArray(1, '\0');
+    QTest::newRow("key words above 127 and NUL")
+            << withHeader({bindLine(1, "\xe9"), bindLine(2, QByteArray(1, '\0'))}) << oddKeys << 2
+            << 'S' << withHeader({bindLine(1, "\xe9"), bindLine(2, "S")});
+    QTest::newRow("lone CR and LF ends, no final break")
+            << QByteArray("//\r" + bindLine(1, "K") + "\n" + bindLine(2, "S"))
+            << words("K S - - - - - - - - - - - - -") << 2 << 'T'
+            << QByteArray("//\r\n" + bindLine(1, "K") + "\r\n" + bindLine(2, "T"));
 }
 
-void TestBindingFile::store()
+void TestBindingFile::slotRules()
 {
     QFETCH(QByteArray, text);
+    QFETCH(QByteArrayList, keys);
     QFETCH(int, slot);
     QFETCH(char, key);
     QFETCH(QByteArray, saved);
+    QCOMPARE(keys.size(), 15);
 
     BindingFile file;
     file.parse(text);
+    for (int s = 1; s <= 15; ++s) {
+        QCOMPARE(file.keyWord(s), keys.at(s - 1));
+        QCOMPARE(file.slotLine(s) >= 0, !keys.at(s - 1).isEmpty());
+    }
     const int lines = file.lineCount();
-    QVERIFY(file.canStore(slot));
-    QVERIFY(file.store(slot, key));
-    QCOMPARE(file.lineCount(), lines);
-    QCOMPARE(keyText(file.key(slot)), QByteArray(1, key));
-    QCOMPARE(file.serialize(), saved);
+    const bool appends = file.slotLine(slot) < 0;
 
-    // Storing again replaces the first store rather than adding to it.
+    QVERIFY(file.store(slot, key));
+    QCOMPARE(file.serialize(), saved);
+    QCOMPARE(file.keyWord(slot), QByteArray(1, key));
+    QCOMPARE(file.lineCount(), appends ? lines + 1 : lines);
+    if (appends)
+        QCOMPARE(file.slotLine(slot), lines);
+
+    // Storing again replaces the stored line, wherever it stands.
     QVERIFY(file.store(slot, char(key + 1)));
     QVERIFY(file.store(slot, key));
     QCOMPARE(file.serialize(), saved);
 
+    // Read back, the slot has the new key and every other slot its old one.
+    keys[slot - 1] = QByteArray(1, key);
     BindingFile reloaded;
     reloaded.parse(saved);
-    QCOMPARE(keyText(reloaded.key(slot)), QByteArray(1, key));
+    for (int s = 1; s <= 15; ++s) {
+        QCOMPARE(file.keyWord(s), keys.at(s - 1));
+        QCOMPARE(reloaded.keyWord(s), keys.at(s - 1));
+    }
 }
 
-void TestBindingFile::storeOnMissingLineChangesNothing()
+void TestBindingFile::storeLineKeepsTheSlotsLine()
 {
-    const QByteArray text = "//\nbind P \"use Pistol\"\nbind S x";
     BindingFile file;
-    file.parse(text);
-    const QByteArray before = file.serialize();
-
-    QVERIFY(file.canStore(2));
-    QVERIFY(!file.canStore(3));
-    QVERIFY(!file.store(3, 'M'));
-    QVERIFY(!file.store(15, 'Z'));
-    QVERIFY(!file.store(0, 'A'));
-    QVERIFY(!file.store(16, 'A'));
-    QCOMPARE(file.lineCount(), 3);
-    QCOMPARE(file.serialize(), before);
-
-    BindingFile empty;
-    empty.parse({});
-    QVERIFY(!empty.canStore(1));
-    QVERIFY(!empty.store(1, 'P'));
-    QCOMPARE(empty.lineCount(), 0);
-    QCOMPARE(empty.serialize(), QByteArray());
+    file.parse(withHeader({bindLine(1, "P")}));
+    QVERIFY(file.storeLine(1, "// pistol left unbound"));
+    QCOMPARE(file.slotLine(1), 1);
+    QCOMPARE(file.keyWord(1), QByteArray());
+    QVERIFY(file.storeLine(1, bindLine(1, "MOUSE1")));
+    QCOMPARE(file.keyWord(1), QByteArray("MOUSE1"));
+    QVERIFY(file.storeLine(2, bindLine(2, "MOUSE2")));
+    QCOMPARE(file.serialize(), withHeader({bindLine(1, "MOUSE1"), bindLine(2, "MOUSE2")}));
 }
 
-void TestBindingFile::storeRejectsLineBreakKeys()
+void TestBindingFile::refusedStoresChangeNothing()
 {
-    // A CR or LF key would split the line and shift every binding after it.
-    const QByteArray text = withHeader({"bind P \"use Pistol\"", "bind S x"});
+    // A CR or LF would split the line and shift every line after it; a blank
+    // key would leave a line that binds nothing.
+    const QByteArray text = withHeader({bindLine(1, "P"), "bind S x"});
     BindingFile file;
     file.parse(text);
-    QVERIFY(!file.store(1, '\n'));
-    QVERIFY(!file.store(1, '\r'));
+    for (const char key : {'\n', '\r', ' ', '\t'}) {
+        QVERIFY(!file.store(1, key));
+        QVERIFY(!file.store(3, key)); // a slot without a line: nothing added either
+    }
+    QVERIFY(!file.storeLine(1, "bind P\r\"use Pistol\""));
+    QVERIFY(!file.storeLine(3, "bind M\n\"use M26 Annihilator\""));
+    for (const int slot : {0, 16, -1}) {
+        QVERIFY(!file.store(slot, 'A'));
+        QVERIFY(!file.storeLine(slot, "bind A x"));
+        QCOMPARE(file.slotLine(slot), -1);
+        QCOMPARE(file.keyWord(slot), QByteArray());
+        QCOMPARE(file.alsoBoundTo(slot), QByteArrayList());
+    }
     QCOMPARE(file.serialize(), text);
-    QCOMPARE(keyText(file.key(1)), QByteArray("P"));
+    QCOMPARE(file.lineCount(), 3);
+    QCOMPARE(file.keyWord(1), QByteArray("P"));
+    QCOMPARE(file.slotLine(3), -1);
 }
 
 void TestBindingFile::parseDropsEarlierStores()
 {
     BindingFile file;
-    file.parse(withHeader({"bind P x", "bind S x"}));
+    file.parse(withHeader({bindLine(1, "P"), bindLine(2, "S")}));
     QVERIFY(file.store(1, 'Q'));
-    const QByteArray other = "// other\nbind A x\nbind B x\n";
+    QVERIFY(file.store(3, 'M')); // added as line 3
+    const QByteArray other = "// other\nbind A \"use Pistol\"\n";
     file.parse(other);
-    QCOMPARE(file.serialize(), QByteArray("// other\r\nbind A x\r\nbind B x\r\n"));
-    QCOMPARE(keyText(file.key(1)), QByteArray("A"));
+    QCOMPARE(file.serialize(), QByteArray("// other\r\nbind A \"use Pistol\"\r\n"));
+    QCOMPARE(file.keyWord(1), QByteArray("A"));
+    QCOMPARE(file.slotLine(2), -1);
+    QCOMPARE(file.slotLine(3), -1);
+}
+
+void TestBindingFile::alsoBoundTo_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QByteArrayList>("expected");
+
+    QTest::newRow("nothing else on the key")
+            << (QByteArrayList {"// keys"} + slotLines()) << 1 << QByteArrayList();
+    QTest::newRow("slot without a line")
+            << QByteArrayList {"// keys", "bind P \"+forward\""} << 1 << QByteArrayList();
+    QTest::newRow("a game line on the key")
+            << QByteArrayList {"// keys", bindLine(1, "W"), "bind W \"+forward\""} << 1
+            << QByteArrayList {"+forward"};
+    QTest::newRow("key words compare without case")
+            << QByteArrayList {"// keys", bindLine(1, "MOUSE1"), "bind mouse1 \"+attack\"",
+                               "bind M \"+back\"", "bind MOUSE2 \"+zoom\""}
+            << 1 << QByteArrayList {"+attack"};
+    QTest::newRow("ASCII case only")
+            << QByteArrayList {"// keys", bindLine(1, "\xc9"), "bind \xe9 \"+jump\"",
+                               "bind \xc9 \"+duck\""}
+            << 1 << QByteArrayList {"+duck"};
+    QTest::newRow("file order, each once")
+            << QByteArrayList {"bind P \"use Riot Shotgun\"", bindLine(1, "P"),
+                               "  bind\tp \"say hello\" ", "BIND P \"USE RIOT SHOTGUN\"",
+                               "bind P use Riot Shotgun"}
+            << 1 << QByteArrayList {"use Riot Shotgun", "say hello"};
+    QTest::newRow("the slot's own command elsewhere")
+            << QByteArrayList {"// keys", bindLine(1, "P"), "bind p \"USE PISTOL\"",
+                               "bind P \"+use\""}
+            << 1 << QByteArrayList {"+use"};
+    QTest::newRow("lines that bind nothing")
+            << QByteArrayList {"// keys",       bindLine(1, "P"),      "bind P", "bind P \"\"",
+                               "echo bind P x", "// bind P \"+jump\"", "bindP x"}
+            << 1 << QByteArrayList();
+    QTest::newRow("quotes as the player reads them")
+            << QByteArrayList {"// keys", bindLine(1, "P"), "bind P \"say \"hi\"\"",
+                               "bind P \"+jump", "bind P +duck \t"}
+            << 1 << QByteArrayList {"say \"hi\"", "\"+jump", "+duck"};
+    QTest::newRow("an item slot found away from its line")
+            << QByteArrayList {"bind Z \"Zoom\"", "bind z \"+zoomin\"", "bind Z \"ExtView\""} << 15
+            << QByteArrayList {"+zoomin", "ExtView"};
+}
+
+void TestBindingFile::alsoBoundTo()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(int, slot);
+    QFETCH(QByteArrayList, expected);
+
+    BindingFile file;
+    file.parse(crLf(lines));
+    QCOMPARE(file.alsoBoundTo(slot), expected);
+}
+
+void TestBindingFile::alsoBoundToFollowsStores()
+{
+    BindingFile file;
+    file.parse(crLf({"// keys", bindLine(1, "1"), bindLine(2, "2"), "bind w \"+forward\""}));
+    QCOMPARE(file.alsoBoundTo(1), QByteArrayList());
+    QVERIFY(file.store(1, 'W'));
+    QCOMPARE(file.alsoBoundTo(1), QByteArrayList {"+forward"});
+    QCOMPARE(file.alsoBoundTo(2), QByteArrayList());
+    QVERIFY(file.store(2, 'W'));
+    QCOMPARE(file.alsoBoundTo(1), (QByteArrayList {"use Riot Shotgun", "+forward"}));
+    QCOMPARE(file.alsoBoundTo(2), (QByteArrayList {"use Pistol", "+forward"}));
+    QVERIFY(file.store(3, 'w')); // no line yet: added last
+    QCOMPARE(file.alsoBoundTo(1),
+             (QByteArrayList {"use Riot Shotgun", "+forward", "use M26 Annihilator"}));
+    QVERIFY(file.store(1, 'Q'));
+    QCOMPARE(file.alsoBoundTo(1), QByteArrayList());
+    QCOMPARE(file.alsoBoundTo(2), (QByteArrayList {"+forward", "use M26 Annihilator"}));
 }
 
 void TestBindingFile::fixtureKeepsGameLines()
 {
-    // Twenty lines with every kind of line end, a comment in a slot line, a
-    // Latin-1 byte and a NUL in a game line, and no final break.
+    // Twenty lines with every kind of line end, a comment in place of the
+    // Impulse Claw binding, a Latin-1 byte and a NUL in a game line, and no
+    // final break.
     const QString source = QStringLiteral(TESTDATA_DIR "/binding_twenty.cfg");
     const QByteArray original = readBytes(source);
     QTemporaryDir dir;
@@ -453,30 +587,35 @@ void TestBindingFile::fixtureKeepsGameLines()
     QVERIFY(writeBytes(path, original));
 
     BindingFile before;
-    before.load(source);
+    QVERIFY(before.load(source).ok());
     QCOMPARE(before.lineCount(), 20);
-    QCOMPARE(keyText(before.key(3)), QByteArray("M"));
-    QCOMPARE(keyText(before.key(4)), QByteArray("B"));
-    QCOMPARE(keyText(before.key(6)), QByteArray("p")); // "// impulse ..."
+    QCOMPARE(before.keyWord(3), QByteArray("MOUSE2"));
+    QCOMPARE(before.keyWord(4), QByteArray("B"));
+    QCOMPARE(before.slotLine(6), -1); // "// impulse claw left unbound"
+    for (int slot = 1; slot <= 15; ++slot) {
+        if (slot != 6)
+            QCOMPARE(before.slotLine(slot), slot);
+    }
 
     BindingFile file;
-    file.load(path);
+    QVERIFY(file.load(path).ok());
     QVERIFY(file.store(1, 'Q'));
     QVERIFY(file.store(3, 'M'));
     QVERIFY(file.store(6, 'I'));
     QVERIFY(file.store(15, 'V'));
-    file.save(path);
+    QVERIFY(file.save(path).ok());
 
     QCOMPARE(readBytes(path), readBytes(QStringLiteral(TESTDATA_DIR "/binding_twenty_saved.cfg")));
 
     BindingFile after;
-    after.load(path);
-    QCOMPARE(after.lineCount(), 20);
-    for (int n : {0, 2, 4, 5, 7, 14, 16, 17, 18, 19})
+    QVERIFY(after.load(path).ok());
+    QCOMPARE(after.lineCount(), 21);
+    for (int n : {0, 2, 4, 5, 6, 7, 14, 16, 17, 18, 19})
         QCOMPARE(after.line(n), before.line(n));
     QCOMPARE(after.line(16), QByteArray("name \"Pl\xe4yer\0\"", 14));
-    QCOMPARE(keyText(after.key(6)), QByteArray("I"));
-    QCOMPARE(after.line(6), QByteArray("bind I \"use Impulse Claw\""));
+    QCOMPARE(after.slotLine(6), 20);
+    QCOMPARE(after.keyWord(6), QByteArray("I"));
+    QCOMPARE(after.line(20), QByteArray("bind I \"use Impulse Claw\""));
 }
 
 void TestBindingFile::loadFailureKeepsBuffer_data()
@@ -502,16 +641,19 @@ void TestBindingFile::loadFailureKeepsBuffer()
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
-    const QByteArray text = withHeader({"bind P \"use Pistol\""});
     BindingFile file;
-    file.parse(text);
+    file.parse(withHeader({bindLine(1, "P")}));
     QVERIFY(file.store(1, 'Q'));
+    QVERIFY(file.store(2, 'S'));
     const QByteArray before = file.serialize();
 
-    QCOMPARE(errorOf([&] { file.load(path); }), QStringLiteral("Cannot open file vantorix.cfg"));
+    const forms::Result result = file.load(path);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error, QStringLiteral("Cannot open file vantorix.cfg"));
     QCOMPARE(file.serialize(), before);
-    QCOMPARE(file.lineCount(), 2);
-    QCOMPARE(keyText(file.key(1)), QByteArray("Q"));
+    QCOMPARE(file.lineCount(), 3);
+    QCOMPARE(file.keyWord(1), QByteArray("Q"));
+    QCOMPARE(file.slotLine(2), 2);
 }
 
 void TestBindingFile::saveReplacesFileWithoutLeftovers()
@@ -522,9 +664,11 @@ void TestBindingFile::saveReplacesFileWithoutLeftovers()
     QVERIFY(writeBytes(path, "//\nbind P \"use Pistol\"\nlonger old content that must go\n"));
 
     BindingFile file;
-    file.load(path);
+    QVERIFY(file.load(path).ok());
     QVERIFY(file.store(1, 'O'));
-    file.save(path);
+    const forms::Result result = file.save(path);
+    QVERIFY(result.ok());
+    QCOMPARE(result.error, QString());
 
     QCOMPARE(readBytes(path),
              QByteArray("//\r\nbind O \"use Pistol\"\r\nlonger old content that must go\r\n"));
@@ -570,13 +714,14 @@ void TestBindingFile::saveFailureKeepsOldFile()
             = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     BindingFile file;
-    file.parse(withHeader({"bind P \"use Pistol\""}));
+    file.parse(withHeader({bindLine(1, "P")}));
     QVERIFY(file.store(1, 'Q'));
-    const QString error = errorOf([&] { file.save(path); });
+    const forms::Result result = file.save(path);
     if (kind == QLatin1String("read-only folder"))
         QVERIFY(QFile::setPermissions(folder,
                                       QFile::permissions(folder) | QFileDevice::WriteOwner));
-    QCOMPARE(error, QStringLiteral("Cannot create file vantorix.cfg"));
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error, QStringLiteral("Cannot create file vantorix.cfg"));
 
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              entriesBefore);
@@ -589,81 +734,7 @@ void TestBindingFile::saveFailureKeepsOldFile()
         QCOMPARE(readBytes(path), old);
     }
     // The buffer is still there to save somewhere else.
-    QCOMPARE(keyText(file.key(1)), QByteArray("Q"));
-}
-
-void TestBindingFile::keyName_data()
-{
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<QByteArray>("expected");
-
-    QTest::newRow("single key") << QByteArray("bind G \"use Mini Gun\"") << QByteArray("g");
-    QTest::newRow("word") << QByteArray("bind MOUSE1 \"use Pistol\"") << QByteArray("mouse1");
-    QTest::newRow("ends at tab") << QByteArray("bind KP_Enter\t\"Zoom\"") << QByteArray("kp_enter");
-    QTest::newRow("ends at line end") << QByteArray("bind F12") << QByteArray("f12");
-    QTest::newRow("not a bind line") << QByteArray("echo Hello there") << QByteArray("hello");
-    QTest::newRow("ASCII only") << QByteArray("bind \xc9 x") << QByteArray("\xc9");
-    QTest::newRow("space as key") << QByteArray("bind  \"use Pistol\"") << QByteArray();
-    QTest::newRow("short line") << QByteArray("bind ") << QByteArray();
-}
-
-void TestBindingFile::keyName()
-{
-    QFETCH(QByteArray, line);
-    QFETCH(QByteArray, expected);
-
-    BindingFile file;
-    file.parse(withHeader({line}));
-    QCOMPARE(file.keyName(1), expected);
-}
-
-void TestBindingFile::sharedSlots_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QList<int>>("shared");
-
-    QTest::newRow("g and G") << withHeader({"bind g x", "bind G y"}) << QList<int> {1, 2};
-    QTest::newRow("MOUSE1 and M") << withHeader({"bind MOUSE1 x", "bind M y"}) << QList<int>();
-    QTest::newRow("MOUSE1 and mouse1")
-            << withHeader({"bind MOUSE1 x", "bind x", "bind mouse1\ty"}) << QList<int> {1, 3};
-    QTest::newRow("all distinct") << withHeader({"bind A x", "bind B x", "bind C x"})
-                                  << QList<int>();
-    QTest::newRow("two groups, ascending")
-            << withHeader({"bind A x", "bind B x", "bind a x", "bind C x", "bind b x", "bind A x"})
-            << QList<int> {1, 2, 3, 5, 6};
-    QTest::newRow("lines without keys")
-            << withHeader({"", "bind ", "", "bind ", "bind  x", "bind  y"}) << QList<int>();
-    // Read one line off in either direction, G or g would show up in other slots.
-    QByteArrayList offByOne(17, "//");
-    offByOne[0] = offByOne[1] = offByOne[16] = "bind G x";
-    offByOne[14] = "bind g y";
-    QTest::newRow("header and line 16 are no slots") << offByOne.join("\r\n") << QList<int> {1, 14};
-    QTest::newRow("slot 1 and slot 15")
-            << withHeader(QByteArrayList {"bind Z x"} + QByteArrayList(13, "//")
-                          + QByteArrayList {"bind z \"Zoom\""})
-            << QList<int> {1, 15};
-    QTest::newRow("empty file") << QByteArray() << QList<int>();
-}
-
-void TestBindingFile::sharedSlots()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(QList<int>, shared);
-
-    BindingFile file;
-    file.parse(text);
-    QCOMPARE(file.sharedSlots(), shared);
-}
-
-void TestBindingFile::sharedSlotsFollowStores()
-{
-    BindingFile file;
-    file.parse(withHeader({"bind P x", "bind S x", "bind MOUSE1 x"}));
-    QCOMPARE(file.sharedSlots(), QList<int>());
-    QVERIFY(file.store(3, 's'));
-    QCOMPARE(file.sharedSlots(), (QList<int> {2, 3}));
-    QVERIFY(file.store(2, 'T'));
-    QCOMPARE(file.sharedSlots(), QList<int>());
+    QCOMPARE(file.keyWord(1), QByteArray("Q"));
 }
 
 QTEST_GUILESS_MAIN(TestBindingFile)

@@ -7,9 +7,11 @@
 //                     some followed by argument bytes
 //   the rest          the config file's bytes, handed to parse()
 //
-// Everything the unit answers is checked against a model kept here: the
-// input split into lines by its own plain splitter (not the unit's code),
-// plus the slots stored so far. Any disagreement prints what went wrong on
+// Everything the unit answers is checked against a reference model kept
+// here and written apart from the unit's code: the input split into lines by
+// a plain splitter, bind lines read by a small tokenizer, each slot's line
+// found by looking at line N and then at every line in turn, and the lines
+// that stores replaced or added. Any disagreement prints what went wrong on
 // stderr and aborts, which libFuzzer reports as a crash with the input saved.
 //
 // About one input in 64 also goes through save() and load() in a temporary
@@ -29,7 +31,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,11 +38,13 @@
 namespace {
 
 constexpr int slotCount = 15;
-constexpr int headLines = 16; // line 0 and the fifteen slot lines
 
-// Keys the launcher lets the player pick.
-constexpr char acceptedKeys[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// Keys the key capture dialog hands back: digits, upper- and lower-case letters.
+constexpr char acceptedKeys[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr int acceptedKeyCount = int(sizeof(acceptedKeys) - 1);
+// Keys store() must refuse: a line break would split the line, a blank would
+// leave a line that binds nothing.
+constexpr char refusedKeys[] = {'\r', '\n', ' ', '\t'};
 
 // Printable form of some bytes for the failure report, cut after 200.
 std::string shown(const std::string &bytes)
@@ -72,6 +75,11 @@ std::string toStd(const QByteArray &bytes)
     return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
+QByteArray toQt(const std::string &bytes)
+{
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
 [[noreturn]] void fail(const std::string &what)
 {
     std::fprintf(stderr, "fuzz_bindingfile: %s\n", what.c_str());
@@ -79,33 +87,21 @@ std::string toStd(const QByteArray &bytes)
     std::abort();
 }
 
-// Names what a check compares: text, then the number (if any), then more text.
-// Put together only when the check fails, so passing checks allocate nothing.
-struct Label
-{
-    const char *text;
-    std::optional<long long> number = std::nullopt;
-    const char *more = "";
-    const char *where = "";
-
-    std::string toString() const
-    {
-        std::string out = text;
-        if (number)
-            out += std::to_string(*number);
-        return out + more + where;
-    }
-};
-
-void expectEqual(const std::string &actual, const std::string &expected, const Label &label)
+void expectEqual(const std::string &actual, const std::string &expected, const std::string &what)
 {
     if (actual == expected)
         return;
     std::size_t at = 0;
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
         ++at;
-    fail(label.toString() + ": first difference at byte " + std::to_string(at) + "; got "
+    fail(what + ": first difference at byte " + std::to_string(at) + "; got "
          + shown(actual.substr(at)) + ", expected " + shown(expected.substr(at)) + " from there");
+}
+
+void expectEqual(long long actual, long long expected, const std::string &what)
+{
+    if (actual != expected)
+        fail(what + " is " + std::to_string(actual) + ", expected " + std::to_string(expected));
 }
 
 // The text split into lines, byte by byte: CR LF, a lone CR and a lone LF
@@ -140,55 +136,146 @@ Lines splitLines(const std::string &text)
     return result;
 }
 
-// What the file should hold: the lines as read, with stored slot lines in
-// place of theirs.
+std::string lowerAscii(std::string text)
+{
+    for (char &c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    }
+    return text;
+}
+
+// A bind line taken apart as the console reads it: the word, the key word,
+// and whatever follows with its surrounding blanks trimmed.
+struct Binding
+{
+    std::string key;
+    std::string command;
+};
+
+std::optional<Binding> readBinding(const std::string &line)
+{
+    static const std::string blanks = " \t";
+    const std::size_t wordStart = line.find_first_not_of(blanks);
+    if (wordStart == std::string::npos)
+        return std::nullopt;
+    const std::size_t wordEnd = line.find_first_of(blanks, wordStart);
+    if (wordEnd == std::string::npos
+        || lowerAscii(line.substr(wordStart, wordEnd - wordStart)) != "bind")
+        return std::nullopt;
+    const std::size_t keyStart = line.find_first_not_of(blanks, wordEnd);
+    if (keyStart == std::string::npos)
+        return std::nullopt; // no key word
+    std::size_t keyEnd = line.find_first_of(blanks, keyStart);
+    if (keyEnd == std::string::npos)
+        keyEnd = line.size();
+    Binding binding {line.substr(keyStart, keyEnd - keyStart), {}};
+    const std::size_t commandStart = line.find_first_not_of(blanks, keyEnd);
+    if (commandStart != std::string::npos) {
+        const std::size_t commandEnd = line.find_last_not_of(blanks) + 1;
+        binding.command = line.substr(commandStart, commandEnd - commandStart);
+    }
+    return binding;
+}
+
+const char *commandOf(int slot)
+{
+    return binding::slotTable[std::size_t(slot - 1)].command;
+}
+
+bool binds(const std::string &line, int slot)
+{
+    const std::optional<Binding> binding = readBinding(line);
+    return binding && lowerAscii(binding->command) == lowerAscii(commandOf(slot));
+}
+
+bool validSlot(int slot)
+{
+    return slot >= 1 && slot <= slotCount;
+}
+
+// What the file should hold: its lines, with stored lines in place of the
+// slot lines they replaced and after the lines read.
 struct Model
 {
-    Lines input;
-    std::array<std::optional<std::string>, headLines> stored;
+    std::vector<std::string> lines;
+    bool finalBreak = false;
+    std::size_t linesRead = 0;
+    std::array<int, slotCount> slotLines {};
 
-    int lineCount() const { return int(input.lines.size()); }
-
-    const std::string &line(int n) const
+    static Model of(const std::string &text)
     {
-        static const std::string none;
-        if (n < 0 || n >= lineCount())
-            return none;
-        if (n < headLines && stored[std::size_t(n)])
-            return *stored[std::size_t(n)];
-        return input.lines[std::size_t(n)];
+        Lines split = splitLines(text);
+        Model model;
+        model.lines = std::move(split.lines);
+        model.finalBreak = split.finalBreak;
+        model.linesRead = model.lines.size();
+        for (int slot = 1; slot <= slotCount; ++slot) {
+            int found = -1;
+            if (std::size_t(slot) < model.lines.size()
+                && binds(model.lines[std::size_t(slot)], slot))
+                found = slot;
+            for (std::size_t n = 0; found < 0 && n < model.lines.size(); ++n) {
+                if (binds(model.lines[n], slot))
+                    found = int(n);
+            }
+            model.slotLines[std::size_t(slot - 1)] = found;
+        }
+        return model;
     }
 
-    std::optional<char> key(int slot) const
+    int lineCount() const { return int(lines.size()); }
+
+    std::string line(int n) const
     {
-        if (slot < 1 || slot > slotCount)
-            return std::nullopt;
-        const std::string &text = line(slot);
-        if (text.size() < 6)
-            return std::nullopt;
-        return text[5];
+        return n >= 0 && n < lineCount() ? lines[std::size_t(n)] : std::string();
     }
 
-    std::string keyName(int slot) const
+    int slotLine(int slot) const { return validSlot(slot) ? slotLines[std::size_t(slot - 1)] : -1; }
+
+    std::string keyWord(int slot) const
     {
-        if (slot < 1 || slot > slotCount)
-            return {};
-        const std::string &text = line(slot);
-        std::string name;
-        for (std::size_t i = 5; i < text.size() && text[i] != ' ' && text[i] != '\t'; ++i)
-            name += text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
-        return name;
+        const std::optional<Binding> binding = readBinding(line(slotLine(slot)));
+        return slotLine(slot) >= 0 && binding ? binding->key : std::string();
+    }
+
+    void storeLine(int slot, const std::string &text)
+    {
+        int &n = slotLines[std::size_t(slot - 1)];
+        if (n < 0) {
+            n = lineCount();
+            lines.emplace_back();
+        }
+        lines[std::size_t(n)] = text;
+    }
+
+    std::vector<std::string> alsoBoundTo(int slot) const
+    {
+        std::vector<std::string> found;
+        const std::string key = lowerAscii(keyWord(slot));
+        if (key.empty())
+            return found;
+        for (int n = 0; n < lineCount(); ++n) {
+            const std::optional<Binding> binding = readBinding(lines[std::size_t(n)]);
+            if (n == slotLine(slot) || !binding || lowerAscii(binding->key) != key
+                || binds(lines[std::size_t(n)], slot))
+                continue;
+            std::string command = binding->command;
+            if (command.size() >= 2 && command.front() == '"' && command.back() == '"')
+                command = command.substr(1, command.size() - 2);
+            bool seen = command.empty();
+            for (const std::string &earlier : found)
+                seen = seen || lowerAscii(earlier) == lowerAscii(command);
+            if (!seen)
+                found.push_back(command);
+        }
+        return found;
     }
 };
 
 std::string bindLine(int slot, char key)
 {
-    return std::string("bind ") + key + ' ' + binding::slotTable[std::size_t(slot - 1)].command;
-}
-
-std::string keyText(std::optional<char> key)
-{
-    return key ? std::string(1, *key) : std::string("<none>");
+    return std::string("bind ") + key + ' ' + commandOf(slot);
 }
 
 // Reads the operation bytes at the front of the input; past the end it
@@ -210,69 +297,40 @@ private:
     std::size_t m_pos = 0;
 };
 
-void checkKeys(const binding::BindingFile &file, const Model &model)
+// Slots -1..16, so the ones out of range come up too.
+void checkSlots(const binding::BindingFile &file, const Model &model, const char *when)
 {
-    for (int slot = 0; slot <= slotCount + 1; ++slot) {
-        const std::optional<char> actual = file.key(slot);
-        const std::optional<char> expected = model.key(slot);
-        if (actual != expected)
-            fail("key(" + std::to_string(slot) + ") is " + keyText(actual) + ", expected "
-                 + keyText(expected) + "; line " + shown(model.line(slot)));
+    for (int slot = -1; slot <= slotCount + 1; ++slot) {
+        const std::string which = "(" + std::to_string(slot) + ")" + when;
+        expectEqual(file.slotLine(slot), model.slotLine(slot), "slotLine" + which);
+        expectEqual(toStd(file.keyWord(slot)), model.keyWord(slot), "keyWord" + which);
     }
 }
 
-void checkKeyNames(const binding::BindingFile &file, const Model &model)
+void checkAlsoBoundTo(const binding::BindingFile &file, const Model &model, int slot)
 {
-    std::array<std::string, slotCount> names;
-    for (int slot = 0; slot <= slotCount + 1; ++slot) {
-        const std::string name = model.keyName(slot);
-        expectEqual(toStd(file.keyName(slot)), name, {"keyName(", slot, ")"});
-        if (slot >= 1 && slot <= slotCount)
-            names[std::size_t(slot - 1)] = name;
-    }
-
-    QList<int> expected;
-    for (int i = 0; i < slotCount; ++i) {
-        if (names[std::size_t(i)].empty())
-            continue;
-        for (int j = 0; j < slotCount; ++j) {
-            if (j != i && names[std::size_t(j)] == names[std::size_t(i)]) {
-                expected.append(i + 1);
-                break;
-            }
-        }
-    }
-    const QList<int> actual = file.sharedSlots();
-    if (actual != expected) {
-        std::string got;
-        std::string want;
-        for (int slot : actual)
-            got += std::to_string(slot) + ' ';
-        for (int slot : expected)
-            want += std::to_string(slot) + ' ';
-        fail("sharedSlots() is [ " + got + "], expected [ " + want + "]");
-    }
+    const QList<QByteArray> actual = file.alsoBoundTo(slot);
+    const std::vector<std::string> expected = model.alsoBoundTo(slot);
+    std::string got;
+    std::string want;
+    for (const QByteArray &command : actual)
+        got += shown(toStd(command)) + ' ';
+    for (const std::string &command : expected)
+        want += shown(command) + ' ';
+    if (got != want)
+        fail("alsoBoundTo(" + std::to_string(slot) + ") is [ " + got + "], expected [ " + want
+             + "]; key word " + shown(model.keyWord(slot)));
 }
 
 void checkLine(const binding::BindingFile &file, const Model &model, int n)
 {
-    if (file.lineCount() != model.lineCount())
-        fail("lineCount() is " + std::to_string(file.lineCount()) + ", expected "
-             + std::to_string(model.lineCount()));
-    expectEqual(toStd(file.line(n)), model.line(n), {"line(", n, ")"});
+    expectEqual(file.lineCount(), model.lineCount(), "lineCount()");
+    expectEqual(toStd(file.line(n)), model.line(n), "line(" + std::to_string(n) + ")");
 }
 
-void checkCanStore(const binding::BindingFile &file, const Model &model)
-{
-    for (int slot = 0; slot <= slotCount + 1; ++slot) {
-        const bool expected = slot >= 1 && slot <= slotCount && slot < model.lineCount();
-        if (file.canStore(slot) != expected)
-            fail("canStore(" + std::to_string(slot) + ") is " + (expected ? "false" : "true"));
-    }
-}
-
-// The written bytes against the model: line ends, line count, every line,
-// the final line break.
+// The written bytes against the model: CR LF line ends only, the lines read
+// byte for byte where nothing was stored, stored lines in their place or
+// after the lines read, the final line break as read.
 void checkOutput(const std::string &out, const Model &model, const char *what)
 {
     const std::string where = std::string(" in ") + what;
@@ -284,24 +342,11 @@ void checkOutput(const std::string &out, const Model &model, const char *what)
     }
 
     const Lines written = splitLines(out);
-    if (written.lines.size() != model.input.lines.size())
-        fail("line count changed from " + std::to_string(model.input.lines.size()) + " to "
-             + std::to_string(written.lines.size()) + where);
-    for (std::size_t n = 0; n < written.lines.size(); ++n) {
-        const std::string &actual = written.lines[n];
-        const long long number = static_cast<long long>(n);
-        if (n == 0 || n >= std::size_t(headLines)) {
-            expectEqual(actual, model.input.lines[n],
-                        {"line ", number, " (kept byte for byte)", where.c_str()});
-        } else if (model.stored[n]) {
-            expectEqual(actual, *model.stored[n],
-                        {"line ", number, " (stored bind line)", where.c_str()});
-        } else {
-            expectEqual(actual, model.input.lines[n],
-                        {"line ", number, " (slot not stored)", where.c_str()});
-        }
-    }
-    if (written.finalBreak != model.input.finalBreak)
+    expectEqual(static_cast<long long>(written.lines.size()), model.lineCount(),
+                "line count" + where);
+    for (std::size_t n = 0; n < written.lines.size(); ++n)
+        expectEqual(written.lines[n], model.lines[n], "line " + std::to_string(n) + where);
+    if (written.finalBreak != model.finalBreak)
         fail(std::string("final line break ") + (written.finalBreak ? "added" : "dropped") + where);
 }
 
@@ -318,64 +363,73 @@ void checkSaveAndLoad(const binding::BindingFile &file, const Model &model)
 {
     const QString path = scratchDir().filePath(QString::fromLatin1(binding::fileName));
     const QByteArray expected = file.serialize();
-    try {
-        file.save(path);
-    } catch (const std::exception &error) {
-        fail(std::string("save() threw: ") + error.what());
-    }
+    const forms::Result saved = file.save(path);
+    if (!saved.ok())
+        fail("save() failed: " + saved.error.toStdString());
 
     QFile written(path);
     if (!written.open(QIODevice::ReadOnly))
         fail("cannot read back the saved file");
-    expectEqual(toStd(written.readAll()), toStd(expected), {"saved file against serialize()"});
+    expectEqual(toStd(written.readAll()), toStd(expected), "saved file against serialize()");
     written.close();
 
     binding::BindingFile reloaded;
-    try {
-        reloaded.load(path);
-    } catch (const std::exception &error) {
-        fail(std::string("load() threw: ") + error.what());
-    }
+    const forms::Result loaded = reloaded.load(path);
+    if (!loaded.ok())
+        fail("load() failed: " + loaded.error.toStdString());
     expectEqual(toStd(reloaded.serialize()), toStd(expected),
-                {"serialize() after save() and load()"});
-    if (reloaded.lineCount() != model.lineCount())
-        fail("lineCount() after load() is " + std::to_string(reloaded.lineCount()));
-    for (int slot = 1; slot <= slotCount; ++slot) {
-        if (reloaded.key(slot) != model.key(slot))
-            fail("key(" + std::to_string(slot) + ") after load() is " + keyText(reloaded.key(slot))
-                 + ", expected " + keyText(model.key(slot)));
-    }
+                "serialize() after save() and load()");
+    checkSlots(reloaded, Model::of(toStd(expected)), " after save() and load()");
+    expectEqual(reloaded.lineCount(), model.lineCount(), "lineCount() after load()");
 }
 
 // What an operation code byte (taken modulo 8) does.
 enum Operation : std::uint8_t {
-    ReadKeys, // key() of every slot, 0..16
-    ReadKeyNames, // keyName() of every slot and sharedSlots()
+    ReadSlots, // slotLine() and keyWord() of slots -1..16
+    AlsoBoundTo, // 1 argument byte: alsoBoundTo() of a slot 0..16
     ReadLine, // 1 argument byte: lineCount() and line(n), n from -1 to lineCount() + 1
-    Store, // 2 argument bytes: slot 0..16, key '0'..'9' or 'A'..'Z'
-    StoreLineEnd, // 1 argument byte: slot 0..16, key CR or LF, always refused
-    CanStore, // canStore() of every slot
+    Store, // 2 argument bytes: slot 0..16, an accepted key
+    StoreRefused, // 1 argument byte: slot 0..16, key CR, LF, space or tab: always refused
+    StoreLine, // 2 argument bytes: slot 0..16, one of the lines below
     Serialize, // serialize() checked in full
-    Reparse, // parse() of serialize(): the same lines again
+    Reparse, // parse() of serialize(): the same lines and, where they bind, the same slot lines
     operationKinds
 };
 
 int argumentCount(std::uint8_t code)
 {
     switch (code % operationKinds) {
+    case AlsoBoundTo:
     case ReadLine:
-    case StoreLineEnd: return 1;
-    case Store: return 2;
+    case StoreRefused: return 1;
+    case Store:
+    case StoreLine: return 2;
     default: return 0;
     }
 }
 
-// Runs one operation picked by code, reading its arguments from the input.
+// Lines for StoreLine: the slot's command under a long key word, in another
+// case and among extra blanks (still binding it), or a line binding nothing.
+std::string lineToStore(int slot, std::uint8_t pick)
+{
+    const std::string digit(1, char('0' + pick % 10));
+    switch (pick % 3) {
+    case 0: return "bind MOUSE" + digit + ' ' + commandOf(slot);
+    case 1: {
+        std::string upper = commandOf(slot);
+        for (char &c : upper)
+            c = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
+        return "\t BIND\tk" + digit + "  " + upper + " \t";
+    }
+    default: return "// slot " + std::to_string(slot) + " left unbound";
+    }
+}
+
 void runOperation(std::uint8_t code, Reader *reader, binding::BindingFile *file, Model *model)
 {
     switch (code % operationKinds) {
-    case ReadKeys: checkKeys(*file, *model); break;
-    case ReadKeyNames: checkKeyNames(*file, *model); break;
+    case ReadSlots: checkSlots(*file, *model, ""); break;
+    case AlsoBoundTo: checkAlsoBoundTo(*file, *model, reader->next() % (slotCount + 2)); break;
     case ReadLine: {
         // From -1 to two past the last line, so the edges come up often.
         const int n = int(reader->next()) % (model->lineCount() + 3) - 1;
@@ -385,41 +439,56 @@ void runOperation(std::uint8_t code, Reader *reader, binding::BindingFile *file,
     case Store: {
         const int slot = reader->next() % (slotCount + 2); // 0..16, 0 and 16 out of range
         const char key = acceptedKeys[reader->next() % acceptedKeyCount];
-        const bool canStore = slot >= 1 && slot <= slotCount && slot < model->lineCount();
         const bool stored = file->store(slot, key);
-        if (stored != canStore)
+        if (stored != validSlot(slot))
             fail("store(" + std::to_string(slot) + ", '" + key + "') returned "
-                 + (stored ? "true" : "false") + " with " + std::to_string(model->lineCount())
-                 + " lines");
+                 + (stored ? "true" : "false"));
         if (stored)
-            model->stored[std::size_t(slot)] = bindLine(slot, key);
-        if (file->key(slot) != model->key(slot))
-            fail("key(" + std::to_string(slot) + ") after store is " + keyText(file->key(slot)));
+            model->storeLine(slot, bindLine(slot, key));
+        checkSlots(*file, *model, " after store()");
         break;
     }
-    case StoreLineEnd: {
-        // A CR or LF key would split the line: refused, nothing changes.
+    case StoreRefused: {
         const std::uint8_t arg = reader->next();
         const int slot = arg % (slotCount + 2);
-        const char key = (arg & 0x80) ? '\r' : '\n';
+        const char key = refusedKeys[(arg >> 5) % sizeof(refusedKeys)];
+        const std::string before = toStd(file->serialize());
         if (file->store(slot, key))
-            fail("store(" + std::to_string(slot) + ") accepted a line end as key");
-        expectEqual(toStd(file->line(slot)), model->line(slot),
-                    {"line(", slot, ") after a refused store"});
+            fail("store(" + std::to_string(slot) + ") accepted the key byte "
+                 + std::to_string(int(key)));
+        expectEqual(toStd(file->serialize()), before, "serialize() after a refused store");
+        expectEqual(file->slotLine(slot), model->slotLine(slot),
+                    "slotLine() after a refused store");
         break;
     }
-    case CanStore: checkCanStore(*file, *model); break;
+    case StoreLine: {
+        const int slot = reader->next() % (slotCount + 2);
+        const std::uint8_t pick = reader->next();
+        const std::string text = validSlot(slot) ? lineToStore(slot, pick) : "bind K x";
+        if (file->storeLine(slot, toQt(text)) != validSlot(slot))
+            fail("storeLine(" + std::to_string(slot) + ") returned the wrong answer");
+        if (validSlot(slot))
+            model->storeLine(slot, text);
+        checkSlots(*file, *model, " after storeLine()");
+        break;
+    }
     case Serialize: checkOutput(toStd(file->serialize()), *model, "serialize()"); break;
     case Reparse: {
-        // What we write, read again, must read as the same lines.
+        // What we write, read again, reads as the same lines, and every slot
+        // whose line still binds its command is found on that line again.
         const std::string out = toStd(file->serialize());
         checkOutput(out, *model, "serialize() before parsing it again");
-        file->parse(QByteArray(out.data(), qsizetype(out.size())));
-        Model reread;
-        reread.input = splitLines(out);
+        file->parse(toQt(out));
+        const Model reread = Model::of(out);
+        for (int slot = 1; slot <= slotCount; ++slot) {
+            const int n = model->slotLine(slot);
+            if (n >= 0 && binds(model->line(n), slot))
+                expectEqual(reread.slotLine(slot), n,
+                            "slot line of slot " + std::to_string(slot) + " read again");
+        }
         *model = reread;
-        checkKeys(*file, *model);
-        expectEqual(toStd(file->serialize()), out, {"serialize() of its own output"});
+        checkSlots(*file, *model, " after parsing serialize()");
+        expectEqual(toStd(file->serialize()), out, "serialize() of its own output");
         break;
     }
     }
@@ -440,6 +509,8 @@ void checkSlotTable()
         if (s.number != slot || s.line != slot)
             fail("slot table entry " + std::to_string(slot) + " is not slot " + std::to_string(slot)
                  + " on line " + std::to_string(slot));
+        if (!binds(bindLine(slot, 'K'), slot))
+            fail("the bind line of slot " + std::to_string(slot) + " does not bind its command");
     }
 }
 
@@ -470,17 +541,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string input(reinterpret_cast<const char *>(data) + fileStart, size - fileStart);
 
     binding::BindingFile file;
-    file.parse(QByteArray(input.data(), qsizetype(input.size())));
-    Model model;
-    model.input = splitLines(input);
+    file.parse(toQt(input));
+    Model model = Model::of(input);
+    checkSlots(file, model, " after parse()");
 
     for (const Step &step : steps) {
         Reader args(step.args.data(), step.args.size());
         runOperation(step.code, &args, &file, &model);
     }
 
-    checkKeys(file, model);
+    checkSlots(file, model, "");
     checkLine(file, model, model.lineCount() - 1);
+    for (int slot = 1; slot <= slotCount; ++slot)
+        checkAlsoBoundTo(file, model, slot);
     checkOutput(toStd(file.serialize()), model, "serialize()");
     if (hashOf(data, size) % 64 == 0)
         checkSaveAndLoad(file, model);
