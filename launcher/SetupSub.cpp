@@ -7,17 +7,39 @@
 #include "launcher/pointer.h"
 #include "ui_SetupSub.h"
 
+#include <QFontMetrics>
 #include <QStyle>
 
-#include <stdexcept>
+#include <iterator>
 
 namespace {
 
-constexpr char sharedProperty[] = "shared";
-
-QString keyCaption(char key)
+// Sets a property the window's style sheet selects on; the cell takes the new look only
+// when polished anew.
+void setStyleProperty(QWidget *cell, const char *name, const QVariant &value)
 {
-    return QString(QChar::fromLatin1(key));
+    if (cell->property(name) == value)
+        return;
+    cell->setProperty(name, value);
+    cell->style()->unpolish(cell);
+    cell->style()->polish(cell);
+    cell->update();
+}
+
+// The pixel sizes of the cells' face, largest first, that the style sheet has for key
+// words (its "fit" selectors); 0 is the face of a key letter.
+constexpr int keyWordSizes[] = {11, 9, 8, 7};
+
+// The size at which a key word fits the cell: the largest that does, or the smallest.
+int fittingSize(const QWidget *cell, const QString &word)
+{
+    QFont font = cell->font();
+    for (const int size : keyWordSizes) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(word) <= cell->width())
+            return size;
+    }
+    return std::end(keyWordSizes)[-1];
 }
 
 } // namespace
@@ -71,25 +93,17 @@ void TSetupSubForm::FormShow()
 
     // Until the file has been read the window shows no keys and neither re-binds nor
     // saves: if reading fails, the error reaches the player and only Cancel is left.
-    m_loaded = false;
-    for (forms::ClickLabel *cell : m_cells) {
-        cell->clear();
-        setShared(cell, false);
-    }
-
     // Edits from an earlier opening that was cancelled are dropped here.
-    try {
-        ConfigFile.load(QString::fromLatin1(binding::fileName));
-    } catch (const std::runtime_error &error) {
-        forms::showError(this, QString::fromLocal8Bit(error.what()));
+    m_loaded = false;
+    m_edits = {};
+    for (int slot = 1; slot <= slotCount; ++slot)
+        showKey(slot, {}, {});
+    if (const forms::Result loaded = ConfigFile.load(QString::fromLatin1(binding::fileName));
+        !loaded) {
+        forms::showError(this, loaded.error);
         return;
     }
-
-    for (int slot = 1; slot <= slotCount; ++slot) {
-        const std::optional<char> key = ConfigFile.key(slot);
-        keyCell(slot)->setText(key ? keyCaption(*key) : QString());
-    }
-    updateSharedFlags();
+    showKeys();
     m_loaded = true;
 }
 
@@ -101,48 +115,70 @@ void TSetupSubForm::FormKeyDown(int key)
 
 void TSetupSubForm::KeyCellClick(int slot)
 {
-    if (!m_loaded || !ConfigFile.canStore(slot))
+    if (!m_loaded)
         return;
     TGetKeyForm *dialog = keyForm();
     if (dialog->exec() != forms::mrOk)
         return;
-
-    forms::ClickLabel *cell = keyCell(slot);
-    cell->setText(keyCaption(dialog->NewKey));
-    const char key = cell->text().at(0).toLatin1();
+    // The slot's own line takes the new binding; a slot that nothing binds yet gets a new
+    // last line.
+    const char key = dialog->NewKey;
     ConfigFile.storeLine(slot, ConfigStr(key, binding::slotTable[size_t(slot - 1)].command));
-    updateSharedFlags();
+    m_edits[size_t(slot - 1)] = key;
+    showKeys();
 }
 
-void TSetupSubForm::updateSharedFlags()
+void TSetupSubForm::showKeys()
 {
-    const QList<int> shared = ConfigFile.sharedSlots();
     for (int slot = 1; slot <= slotCount; ++slot)
-        setShared(keyCell(slot), shared.contains(slot));
+        showKey(slot, ConfigFile.keyWord(slot), ConfigFile.alsoBoundTo(slot));
 }
 
-void TSetupSubForm::setShared(forms::ClickLabel *cell, bool shared)
+void TSetupSubForm::showKey(int slot, const QByteArray &word, const QList<QByteArray> &alsoBoundTo)
 {
-    if (cell->property(sharedProperty).toBool() == shared)
-        return;
-    cell->setProperty(sharedProperty, shared);
-    cell->setToolTip(shared ? tr("Also bound to another action") : QString());
-    // The colour comes from the window's style sheet ([shared="true"]), which only looks at
-    // the property again when the cell is polished anew.
-    cell->style()->unpolish(cell);
-    cell->style()->polish(cell);
-    cell->update();
+    forms::ClickLabel *cell = keyCell(slot);
+    const QString key = QString::fromLatin1(word);
+    // A key word (MOUSE1, UPARROW) is set as large as fits its cell, which ends before the
+    // next column, and is shown whole in the tooltip.
+    const bool wordKey = key.size() > 1;
+    setStyleProperty(cell, "fit", 0);
+    if (wordKey)
+        setStyleProperty(cell, "fit", fittingSize(cell, key));
+    setStyleProperty(cell, "shared", !alsoBoundTo.isEmpty());
+    cell->setText(cell->fontMetrics().elidedText(key, Qt::ElideRight, cell->width()));
+
+    QStringList tip;
+    if (wordKey)
+        tip << key;
+    if (!alsoBoundTo.isEmpty()) {
+        QStringList others;
+        for (const QByteArray &command : alsoBoundTo)
+            others << QString::fromLatin1(command);
+        tip << tr("Also bound to %1").arg(others.join(QLatin1String(", ")));
+    }
+    cell->setToolTip(tip.join(QLatin1Char('\n')));
 }
 
 void TSetupSubForm::OkClick()
 {
     if (!m_loaded)
         return;
-    // A failed save leaves the window open with the edits.
-    try {
-        ConfigFile.save(QString::fromLatin1(binding::fileName));
-    } catch (const std::runtime_error &error) {
-        forms::showError(this, QString::fromLocal8Bit(error.what()));
+    // The game or an editor may have changed the file since the window opened: the
+    // player's re-bindings go into the file as it is now, each on its slot's line there.
+    const QString fileName = QString::fromLatin1(binding::fileName);
+    binding::BindingFile current;
+    forms::Result saved = current.load(fileName);
+    if (saved) {
+        for (int slot = 1; slot <= slotCount; ++slot) {
+            if (const char key = m_edits[size_t(slot - 1)])
+                current.storeLine(slot,
+                                  ConfigStr(key, binding::slotTable[size_t(slot - 1)].command));
+        }
+        saved = current.save(fileName);
+    }
+    // A failure leaves the window open with the edits.
+    if (!saved) {
+        forms::showError(this, saved.error);
         return;
     }
     done(forms::mrOk);

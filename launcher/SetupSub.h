@@ -47,14 +47,18 @@ private:
     void CancelClick();
 
     forms::ClickLabel *keyCell(int slot) const;
-    // Marks the cells whose key is also bound to another slot.
-    void updateSharedFlags();
-    void setShared(forms::ClickLabel *cell, bool shared);
+    // Shows each slot's key word from the buffer, and flags the keys that another line of the
+    // file binds too.
+    void showKeys();
+    void showKey(int slot, const QByteArray &word, const QList<QByteArray> &alsoBoundTo);
 
     std::unique_ptr<Ui::TSetupSubForm> ui;
     TGetKeyForm *m_keyForm = nullptr;
     // The binding file as read when the window opened, with the player's edits.
     binding::BindingFile ConfigFile;
+    // The player's re-bindings since the window opened, by slot (0: none); OK applies them
+    // to the file as it is then.
+    std::array<char, slotCount> m_edits {};
     // The key cells in slot order: m_cells[0] is slot 1.
     std::array<forms::ClickLabel *, slotCount> m_cells {};
     // False while the file could not be read: re-binding and OK then do nothing.

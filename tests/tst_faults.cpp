@@ -129,43 +129,9 @@ QString firstDifference(const QByteArray &a, const QByteArray &b)
             .arg(i);
 }
 
-// How the launcher must read any bytes, written out independently of it: CR LF, a lone CR
-// and a lone LF each end a line.
-struct ReadLines
-{
-    QList<QByteArray> head; // the first sixteen lines (fewer when the file has fewer)
-    int count = 0; // number of lines
-    bool finalBreak = false;
-};
-
-ReadLines readLines(const QByteArray &bytes)
-{
-    ReadLines r;
-    r.finalBreak = !bytes.isEmpty() && (bytes.back() == '\r' || bytes.back() == '\n');
-    QByteArray current;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            if (r.head.size() < 16)
-                r.head.append(current);
-            ++r.count;
-            current.clear();
-        } else if (r.head.size() < 16) {
-            current.append(c);
-        }
-    }
-    if (!r.finalBreak && !bytes.isEmpty()) {
-        if (r.head.size() < 16)
-            r.head.append(current);
-        ++r.count;
-    }
-    return r;
-}
-
 // What an Ok must write for the bytes read: every line end turned into CR LF, the final
-// break kept or left out as read, and line `replaced` (when >= 0) given the new text.
+// break kept or left out as read, and line `replaced` (when >= 0) given the new text; when
+// `replaced` is -1 and there is a replacement, it is added as a new last line.
 QByteArray expectedSave(const QByteArray &bytes, int replaced, const QByteArray &replacement)
 {
     QByteArray out;
@@ -178,12 +144,14 @@ QByteArray expectedSave(const QByteArray &bytes, int replaced, const QByteArray 
         else
             out.append(bytes.constData() + start, end - start);
     };
+    const bool finalBreak = !bytes.isEmpty() && (bytes.back() == '\r' || bytes.back() == '\n');
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c != '\r' && c != '\n')
             continue;
         emitLine(i);
-        out.append("\r\n");
+        if (i + 1 < bytes.size() || finalBreak)
+            out.append("\r\n");
         if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
         start = i + 1;
@@ -191,7 +159,71 @@ QByteArray expectedSave(const QByteArray &bytes, int replaced, const QByteArray 
     }
     if (start < bytes.size())
         emitLine(bytes.size());
+    if (replaced < 0 && !replacement.isEmpty()) {
+        if (!bytes.isEmpty() && !finalBreak)
+            out.append("\r\n");
+        out.append(replacement);
+        if (finalBreak)
+            out.append("\r\n");
+    }
     return out;
+}
+
+// Where a slot's binding is, found independently of the launcher: the line that is "bind",
+// blanks, a key word, blanks and the slot's command (ASCII case and surrounding blanks do not
+// matter); line N when it is one, else the first such line, else none (-1).
+struct SlotBinding
+{
+    int line = -1;
+    QByteArray key;
+};
+
+SlotBinding findSlotBinding(const QByteArray &bytes, int slot)
+{
+    const QByteArray command = QByteArray(binding::slotTable[size_t(slot - 1)].command).toLower();
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto trimmed = [&](QByteArray text) {
+        while (!text.isEmpty() && blank(text.front()))
+            text.remove(0, 1);
+        while (!text.isEmpty() && blank(text.back()))
+            text.chop(1);
+        return text;
+    };
+    auto asciiLower = [](QByteArray text) {
+        for (char &c : text)
+            c = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+        return text;
+    };
+    SlotBinding found;
+    int line = 0;
+    qsizetype start = 0;
+    auto consider = [&](qsizetype end) {
+        QByteArray text = trimmed(bytes.mid(start, end - start));
+        if (text.size() > 4 && asciiLower(text.left(4)) == "bind" && blank(text[4])) {
+            text = trimmed(text.mid(4));
+            qsizetype keyEnd = 0;
+            while (keyEnd < text.size() && !blank(text[keyEnd]))
+                ++keyEnd;
+            if (asciiLower(trimmed(text.mid(keyEnd))) == command
+                && (found.line < 0 || line == slot)) {
+                if (found.line != slot)
+                    found = {line, text.left(keyEnd)};
+            }
+        }
+        ++line;
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        consider(i);
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        consider(bytes.size());
+    return found;
 }
 
 forms::ClickLabel *cell(int slot)
@@ -437,7 +469,10 @@ void TestFaults::failedSaveKeepsEditsAndFile()
         } else if (folderInPlace) {
             QVERIFY(QFile::remove(cfgName));
             QVERIFY(QDir().mkdir(cfgName));
-            undo.set([] { QDir().rmdir(cfgName); });
+            undo.set([&before] {
+                QDir().rmdir(cfgName);
+                writeBytes(cfgName, before);
+            });
         } else if (sizeLimit) {
             // No file of the process may grow past half the file, root included, as when
             // the disk fills up while writing.
@@ -473,7 +508,10 @@ void TestFaults::failedSaveKeepsEditsAndFile()
         }
 
         clickOk();
-        QCOMPARE(takeErrors(), QStringList {QStringLiteral("Cannot create file vantorix.cfg")});
+        // OK reads the file again first: a folder in its place fails there.
+        QCOMPARE(takeErrors(),
+                 QStringList {folderInPlace ? QStringLiteral("Cannot open file vantorix.cfg")
+                                            : QStringLiteral("Cannot create file vantorix.cfg")});
         // Still open and modal, no result, the edit still shown; the disk as it was.
         QVERIFY(SetupSubForm->isVisible());
         QVERIFY(SetupSubForm->isModal());
@@ -765,34 +803,25 @@ void TestFaults::badInput()
         return;
     }
 
-    // A sound display: each cell shows the sixth byte of its line, or nothing.
+    // A sound display: each cell shows the key word of its slot's line, or nothing; a key
+    // word too long for its cell is shown whole in the tooltip.
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-    const ReadLines lines = readLines(input);
     for (int s = 1; s <= 15; ++s) {
-        const QByteArray line = s < lines.head.size() ? lines.head[s] : QByteArray();
-        const QString shown = line.size() > 5 ? QString(QChar::fromLatin1(line[5])) : QString();
-        QVERIFY2(cellText(s) == shown,
-                 qPrintable(QStringLiteral("slot %1 shows \"%2\"").arg(s).arg(cellText(s))));
+        const QString word = QString::fromLatin1(findSlotBinding(input, s).key);
+        const bool shown = word.size() > 1 ? cell(s)->toolTip().startsWith(word)
+                                           : cellText(s) == word;
+        QVERIFY2(shown, qPrintable(QStringLiteral("slot %1 shows \"%2\"").arg(s).arg(cellText(s))));
     }
 
-    // A slot whose line is missing takes no key.
-    for (int s = 15; s >= 1 && s >= lines.count; --s)
-        clickCell(s);
-    QCOMPARE(keys.shown, 0);
-
-    const bool slotExists = slot < lines.count;
-    QByteArray replacement;
-    if (slotExists) {
-        keys.answer(Qt::Key_K);
-        clickCell(slot);
-        QCOMPARE(keys.shown, 1);
-        QCOMPARE(cellText(slot), QStringLiteral("K"));
-        replacement = "bind K " + QByteArray(binding::slotTable[size_t(slot - 1)].command);
-    } else {
-        clickCell(slot);
-        QCOMPARE(keys.shown, 0);
-    }
-    const QByteArray expected = expectedSave(input, slotExists ? slot : -1, replacement);
+    // The slot's own line takes the new binding; a slot that nothing binds gets a new last
+    // line.
+    const SlotBinding bound = findSlotBinding(input, slot);
+    keys.answer(Qt::Key_K);
+    clickCell(slot);
+    QCOMPARE(keys.shown, 1);
+    QCOMPARE(cellText(slot), QStringLiteral("K"));
+    const QByteArray replacement = "bind K " + QByteArray(binding::slotTable[size_t(slot - 1)].command);
+    const QByteArray expected = expectedSave(input, bound.line, replacement);
 
     timer.restart();
     clickOk();

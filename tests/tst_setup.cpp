@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -120,8 +121,9 @@ private slots:
     void failedLoad();
     void failedSave_data();
     void failedSave();
-    void longKeyWordShowsItsFirstCharacter();
-    void shortAndMissingLines();
+    void bindingFiles_data();
+    void bindingFiles();
+    void okKeepsWhatChangedOnDisk();
     void sharedKeysAreFlagged_data();
     void sharedKeysAreFlagged();
     void captionsAndCells_data();
@@ -425,7 +427,10 @@ void TestSetupSub::failedSave()
         clickOk();
     }
 
-    QCOMPARE(takeErrors(), QStringList {QStringLiteral("Cannot create file vantorix.cfg")});
+    // A folder in the file's place cannot be read again on OK; a full disk fails the write.
+    QCOMPARE(takeErrors(),
+             QStringList {diskFull ? QStringLiteral("Cannot create file vantorix.cfg")
+                                   : QStringLiteral("Cannot open file vantorix.cfg")});
     QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
     QVERIFY(SetupSubForm->isVisible());
     QCOMPARE(cellText(1), QStringLiteral("Q"));
@@ -435,61 +440,161 @@ void TestSetupSub::failedSave()
         QVERIFY(QFileInfo(cfgName).isDir());
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {cfgName});
 
-    // The edit is still there: once writing is possible again, OK saves it.
-    if (!diskFull)
+    // The edit is still there: once the file is back, OK saves it.
+    if (!diskFull) {
         QVERIFY(QDir().rmdir(cfgName));
+        QVERIFY(writeBytes(cfgName, before));
+    }
     clickOk();
     QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), withLine(before, 1, "bind Q \"use Pistol\""));
 }
 
-void TestSetupSub::longKeyWordShowsItsFirstCharacter()
+void TestSetupSub::bindingFiles_data()
 {
-    useFile(TESTDATA_DIR "/setup_lf.cfg");
-    QByteArray expected = readBytes(cfgName);
-    expected.replace("\n", "\r\n");
-    KeyCaptureDriver keys;
-    keys.answer(Qt::Key_K);
-    open();
-    QCOMPARE(cellText(3), QStringLiteral("M"));
-    clickCell(3);
-    QCOMPARE(cellText(3), QStringLiteral("K"));
-    clickOk();
-    // The whole "MOUSE1" goes, not only its first letter.
-    QCOMPARE(readBytes(cfgName), withLine(expected, 3, "bind K \"use M26 Annihilator\""));
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("cells"); // what the fifteen cells show
+    QTest::addColumn<QList<int>>("flagged");
+    QTest::addColumn<QString>("tip"); // the tooltip of the re-bound slot's cell before
+    QTest::addColumn<int>("slot"); // re-bound to the key below, then OK
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray sample = readBytes(sampleFile);
+    const QByteArrayList lines = sample.chopped(2).split('\n');
+    auto join = [](QByteArrayList ls) {
+        for (QByteArray &l : ls)
+            l.replace('\r', "");
+        return ls.join("\r\n") + "\r\n";
+    };
+    auto edited = [&](const std::function<void(QByteArrayList &)> &edit) {
+        QByteArrayList ls = lines;
+        for (QByteArray &l : ls)
+            l.replace('\r', "");
+        edit(ls);
+        return join(ls);
+    };
+    const QStringList standard {"1", "2", "3", "4", "5", "6", "7", "8",
+                                "9", "0", "G", "C", "M", "R", "Z"};
+    auto with = [&](int slot, const QString &shown) {
+        QStringList cells = standard;
+        cells[slot - 1] = shown;
+        return cells;
+    };
+
+    QTest::newRow("standard layout")
+            << sample << standard << QList<int> {} << QString() << 1 << int(Qt::Key_P)
+            << edited([](QByteArrayList &l) { l[1] = "bind P \"use Pistol\""; });
+    // Every slot's line moves down one; Snipe Mode's own line is re-bound, Radar's stays.
+    QTest::newRow("unbindall inserted")
+            << edited([](QByteArrayList &l) { l.insert(1, "unbindall"); }) << standard
+            << QList<int> {} << QString() << 15 << int(Qt::Key_Q) << edited([](QByteArrayList &l) {
+                   l.insert(1, "unbindall");
+                   l[16] = "bind Q \"Zoom\"";
+               });
+    QTest::newRow("slots shuffled")
+            << edited([](QByteArrayList &l) { std::reverse(l.begin() + 1, l.begin() + 16); })
+            << standard << QList<int> {} << QString() << 1 << int(Qt::Key_P)
+            << edited([](QByteArrayList &l) {
+                   std::reverse(l.begin() + 1, l.begin() + 16);
+                   l[15] = "bind P \"use Pistol\"";
+               });
+    // A slot that nothing binds gets a new last line; no other line is touched.
+    QTest::newRow("a command missing")
+            << edited([](QByteArrayList &l) { l.removeAt(15); }) << with(15, QString())
+            << QList<int> {} << QString() << 15 << int(Qt::Key_Q) << edited([](QByteArrayList &l) {
+                   l.removeAt(15);
+                   l.append("bind Q \"Zoom\"");
+               });
+    // Line 1 binds something else; of the two lines that bind the command, the first is
+    // the slot's.
+    QTest::newRow("a command bound on two lines")
+            << edited([](QByteArrayList &l) {
+                   l[1] = "// no pistol here";
+                   l.append("bind X \"use Pistol\"");
+                   l.append("bind Y \"use Pistol\"");
+               })
+            << with(1, "X") << QList<int> {} << QString() << 1 << int(Qt::Key_P)
+            << edited([](QByteArrayList &l) {
+                   l[1] = "// no pistol here";
+                   l.append("bind P \"use Pistol\"");
+                   l.append("bind Y \"use Pistol\"");
+               });
+    // A short line N binds nothing and is no longer overwritten.
+    QTest::newRow("a short line N")
+            << edited([](QByteArrayList &l) { l[4] = "bind"; }) << with(4, QString())
+            << QList<int> {} << QString() << 4 << int(Qt::Key_B) << edited([](QByteArrayList &l) {
+                   l[4] = "bind";
+                   l.append("bind B \"use Blazer\"");
+               });
+    // The whole key word is shown, and the whole line is replaced.
+    QTest::newRow("bind MOUSE1")
+            << edited([](QByteArrayList &l) { l[1] = "bind MOUSE1 \"use Pistol\""; })
+            << with(1, "MOUSE1") << QList<int> {1} << QStringLiteral("MOUSE1\nAlso bound to +attack")
+            << 1 << int(Qt::Key_K)
+            << edited([](QByteArrayList &l) { l[1] = "bind K \"use Pistol\""; });
+    QTest::newRow("a slot key that +forward also has")
+            << edited([](QByteArrayList &l) { l[1] = "bind w \"use Pistol\""; }) << with(1, "w")
+            << QList<int> {1} << QStringLiteral("Also bound to +forward") << 1 << int(Qt::Key_P)
+            << edited([](QByteArrayList &l) { l[1] = "bind P \"use Pistol\""; });
 }
 
-void TestSetupSub::shortAndMissingLines()
+void TestSetupSub::bindingFiles()
 {
-    // Ten lines: slot 4's line is "bind", slot 6's is empty, slot 9's line ends the file
-    // with no line break, and slots 10 to 15 have no line at all.
-    useFile(TESTDATA_DIR "/setup_short.cfg");
-    const QByteArray before = readBytes(cfgName);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, cells);
+    QFETCH(QList<int>, flagged);
+    QFETCH(QString, tip);
+    QFETCH(int, slot);
+    QFETCH(int, key);
+    QFETCH(QByteArray, saved);
+
+    QVERIFY(writeBytes(cfgName, file));
     KeyCaptureDriver keys;
+    keys.answer(Qt::Key(key));
     open();
-    const QString shown[] = {"1", "2", "3", "", "5", "", "7", "8", "9", "", "", "", "", "", ""};
-    for (int slot = 1; slot <= 15; ++slot)
-        QCOMPARE(cellText(slot), shown[slot - 1]);
+    QStringList shown;
+    for (int n = 1; n <= 15; ++n) {
+        shown << cellText(n);
+        // A key word fits its cell, which ends before the next column.
+        const QFontMetrics metrics = cell(n)->fontMetrics();
+        QVERIFY(metrics.horizontalAdvance(cellText(n)) <= cell(n)->width());
+    }
+    QCOMPARE(shown, cells);
+    QCOMPARE(flaggedSlots(), flagged);
+    QCOMPARE(cell(slot)->toolTip(), tip);
 
-    for (int slot = 10; slot <= 15; ++slot)
-        clickCell(slot);
-    QCOMPARE(keys.shown, 0);
-
-    keys.answer(Qt::Key_B);
-    keys.answer(Qt::Key_N);
-    clickCell(4);
-    clickCell(9);
-    QCOMPARE(keys.shown, 2);
-    QCOMPARE(cellText(4), QStringLiteral("B"));
-    QCOMPARE(cellText(9), QStringLiteral("N"));
+    clickCell(slot);
+    QCOMPARE(keys.shown, 1);
+    QCOMPARE(cellText(slot), QString(QChar(key)));
     clickOk();
     QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    QCOMPARE(readBytes(cfgName), saved);
+}
 
-    QByteArray expected = withLine(before, 4, "bind B \"use Blazer\"");
-    expected = withLine(expected, 9, "bind N \"use Big Gun\"");
-    const QByteArray written = readBytes(cfgName);
-    QCOMPARE(written, expected);
-    QCOMPARE(written.count("\r\n"), before.count("\r\n"));
+void TestSetupSub::okKeepsWhatChangedOnDisk()
+{
+    // The game or an editor changes the file while the window is open: a line changed, a
+    // line added, and every line moved down by one. OK puts the re-binding on the slot's
+    // line as the file is now and keeps the rest of it as it is now.
+    useFile(sampleFile);
+    KeyCaptureDriver keys;
+    keys.answer(Qt::Key_P);
+    open();
+    clickCell(1);
+
+    QByteArrayList lines = readBytes(cfgName).chopped(2).split('\n');
+    for (QByteArray &l : lines)
+        l.replace('\r', "");
+    lines[18] = "bind A \"+strafe\"";
+    lines.append("bind H \"+hook\"");
+    lines.insert(1, "unbindall");
+    QVERIFY(writeBytes(cfgName, lines.join("\r\n") + "\r\n"));
+
+    clickOk();
+    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    lines[2] = "bind P \"use Pistol\"";
+    QCOMPARE(readBytes(cfgName), lines.join("\r\n") + "\r\n");
 }
 
 void TestSetupSub::sharedKeysAreFlagged_data()
@@ -509,14 +614,17 @@ void TestSetupSub::sharedKeysAreFlagged_data()
             << QByteArrayList {} << QList<int> {} << 15 << int(Qt::Key_R) << QList<int> {14, 15};
     QTest::newRow("g and G are one key") << QByteArrayList {"1:bind g \"use Pistol\""}
                                          << QList<int> {1, 11} << 0 << 0 << QList<int> {1, 11};
-    QTest::newRow("MOUSE1 and M are two keys") << QByteArrayList {"12:bind MOUSE1 \"ExtView\""}
-                                               << QList<int> {} << 0 << 0 << QList<int> {};
+    QTest::newRow("MOUSE1 and M are two keys")
+            << QByteArrayList {"12:bind MOUSE1 \"ExtView\"", "21:bind MOUSE2 \"+attack\""}
+            << QList<int> {} << 0 << 0 << QList<int> {};
     QTest::newRow("three slots on one key, one moved away")
             << QByteArrayList {"2:bind 8 \"use Riot Shotgun\"", "3:bind 8 \"use M26 Annihilator\""}
             << QList<int> {2, 3, 8} << 3 << int(Qt::Key_3) << QList<int> {2, 8};
-    QTest::newRow("a key beyond the bindings does not count")
-            << QByteArrayList {"16:bind Z \"+forward\""} << QList<int> {} << 0 << 0
-            << QList<int> {};
+    QTest::newRow("a game line on the same key counts")
+            << QByteArrayList {"16:bind Z \"+forward\""} << QList<int> {15} << 0 << 0
+            << QList<int> {15};
+    QTest::newRow("re-bound onto a game line's key")
+            << QByteArrayList {} << QList<int> {} << 1 << int(Qt::Key_W) << QList<int> {1};
 }
 
 void TestSetupSub::sharedKeysAreFlagged()
@@ -540,7 +648,7 @@ void TestSetupSub::sharedKeysAreFlagged()
             const bool shared = expected.contains(slot);
             const QColor colour = cell(slot)->palette().color(QPalette::WindowText);
             QCOMPARE(colour, shared ? sharedColour : QColor(Qt::white));
-            QCOMPARE(cell(slot)->toolTip().isEmpty(), !shared);
+            QCOMPARE(cell(slot)->toolTip().startsWith(QLatin1String("Also bound to ")), shared);
         }
     };
 
