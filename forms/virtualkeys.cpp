@@ -22,14 +22,14 @@ constexpr quint32 evdevKey0 = 11;
 // (12) to KEY_SLASH (53); 0 on the keys there that type no character of their own
 // (Backspace, Tab, Enter, left Ctrl, left Shift).
 constexpr quint32 evdevMainFirst = 12;
-constexpr std::array<int, 42> usMainBlock
-        = {vk::OemMinus, vk::OemPlus,   0,        0, //
-           'Q',          'W',           'E',      'R',      'T',      'Y', 'U',
-           'I',          'O',           'P',      vk::Oem4, vk::Oem6, 0,   0, //
-           'A',          'S',           'D',      'F',      'G',      'H', 'J',
-           'K',          'L',           vk::Oem1, vk::Oem7, vk::Oem3, 0,   vk::Oem5, //
-           'Z',          'X',           'C',      'V',      'B',      'N', 'M',
-           vk::OemComma, vk::OemPeriod, vk::Oem2};
+// clang-format off
+constexpr std::array<int, 42> usMainBlock = {
+    vk::OemMinus, vk::OemPlus, 0, 0,
+    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', vk::Oem4, vk::Oem6, 0, 0,
+    'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', vk::Oem1, vk::Oem7, vk::Oem3, 0, vk::Oem5,
+    'Z', 'X', 'C', 'V', 'B', 'N', 'M', vk::OemComma, vk::OemPeriod, vk::Oem2,
+};
+// clang-format on
 // The extra key beside the left Shift on ISO keyboards.
 constexpr quint32 evdevKey102nd = 86;
 
