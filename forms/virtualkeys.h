@@ -76,15 +76,16 @@ enum : int {
 //   position; an ASCII punctuation keysym on a key where the US layout has a letter gives
 //   no letter;
 // - keypad digits give the keypad codes, never the digit keys.
-// Where the event carries no scan code (synthesized events, the offscreen platform) the
-// code comes from Qt's key as the only source there is. Keys with no code give 0.
+// Where the event carries no scan code (synthesized events, the offscreen platform), and on
+// platforms whose scan codes are not X keycodes, the code comes from Qt's key, the only
+// source there is. Keys with no code give 0.
 int virtualKey(const QKeyEvent &event);
 int virtualKey(quint32 scanCode, quint32 keysym, int qtKey, Qt::KeyboardModifiers modifiers);
 
 // The 8-bit character a key types, or 0 when it types none, as on Windows: no character
 // with Alt held, for Delete, or for keys with no text (Shift, arrows, function keys);
-// Ctrl with a letter key types the letter's control character (1-26). A character outside
-// Latin-1 comes as '?'.
+// Ctrl with a letter key types the letter's control character (1-26); Ctrl+Alt (AltGr on
+// Windows) types only a printable character. A character outside Latin-1 comes as '?'.
 char typedCharacter(const QKeyEvent &event);
 char typedCharacter(int virtualKey, int qtKey, const QString &text,
                     Qt::KeyboardModifiers modifiers);
