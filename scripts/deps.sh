@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation desktop-file-utils libglib2.0-bin
   xvfb xdotool x11-utils imagemagick python3 python3-pil
+  x11-xkb-utils x11-xserver-utils  # setxkbmap and xset: keyboard layouts and Num Lock in tests
   clang libclang-rt-14-dev valgrind
 )
 
