@@ -1,9 +1,9 @@
 #include "launcher/SetupMain.h"
 
+#include "forms/batchfile.h"
 #include "launcher/About.h"
 #include "launcher/SetupSub.h"
 #include "launcher/pointer.h"
-#include "forms/shell.h"
 
 #include <stdexcept>
 
@@ -42,11 +42,11 @@ QString TVantorixSetupMain::gameBatchFile() const
 
 void TVantorixSetupMain::GoClick()
 {
-    const QString file = gameBatchFile();
-    // A batch file that is missing or that the shell will not open is reported, and the
-    // launcher stays open so the player can pick the other mode or leave.
-    if (!forms::Shell::open(file))
-        throw std::runtime_error("Cannot open file " + file.toStdString());
+    // A batch file that cannot be started is reported, and the launcher stays open so the
+    // player can put it right, pick the other mode or leave.
+    const forms::Result result = forms::BatchFile::start(gameBatchFile());
+    if (!result)
+        throw std::runtime_error(result.error.toStdString());
     close();
 }
 
