@@ -8,6 +8,7 @@ packages=(
   fonts-liberation
   xvfb xdotool x11-utils imagemagick python3 python3-pil
   clang libclang-rt-14-dev valgrind
+  wine wine64
 )
 
 missing=()
