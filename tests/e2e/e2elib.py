@@ -199,9 +199,9 @@ class ProgramTest(unittest.TestCase):
     def game_was_running_when_released(self, record):
         return os.path.exists(os.path.join(self.starts, f"{record['pid']}.done"))
 
-    def start(self, name, env=None, wrapper=None):
+    def start(self, name, env=None, wrapper=None, stdin=None):
         """Starts a built program; `wrapper` (a command as a list, e.g. valgrind and its
-        options) runs it when given."""
+        options) runs it when given; `stdin` is its input (this test's own when None)."""
         # WINE from the caller's environment would bypass the fake; a test sets it to use it.
         extra = {"PATH": self.bindir + os.pathsep + os.environ.get("PATH", ""), "WINE": None}
         if env:
@@ -209,8 +209,8 @@ class ProgramTest(unittest.TestCase):
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
             self.proc = subprocess.Popen([*(wrapper or []), program(name)], cwd=self.game,
-                                         env=self.display.env(extra), stdout=log,
-                                         stderr=subprocess.STDOUT)
+                                         env=self.display.env(extra), stdin=stdin,
+                                         stdout=log, stderr=subprocess.STDOUT)
         self.addCleanup(self._stop_program)
         return self.proc
 

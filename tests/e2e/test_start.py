@@ -20,7 +20,11 @@ class Start(e2elib.ProgramTest):
         self.prefix = os.path.join(self.workdir, "wine prefix")
 
     def launcher(self, env=None):
-        self.start("launcher", env={"WINEPREFIX": self.prefix, **(env or {})})
+        # The launcher reads from a pipe, as from a terminal: the game must not inherit it.
+        read_end, write_end = os.pipe()
+        self.addCleanup(os.close, write_end)
+        self.start("launcher", env={"WINEPREFIX": self.prefix, **(env or {})}, stdin=read_end)
+        os.close(read_end)
         wid = self.display.window(LAUNCHER)
         time.sleep(0.3)
         self.origin = self.display.geometry(wid)[:2]
