@@ -54,6 +54,8 @@ void TestBatchFile::init()
     m_root = QDir(m_dir->path()).canonicalPath();
     m_oldDir = QDir::currentPath();
     QDir::setCurrent(m_root);
+    // No Wine of the machine's is ever in reach, even if WINE were not heeded.
+    qputenv("PATH", path(QStringLiteral("no-such-bin")).toLocal8Bit());
 }
 
 void TestBatchFile::cleanup()
@@ -200,7 +202,7 @@ void TestBatchFile::realStartIsDetachedInTheGameFolderWithTheEnvironment()
     write(QStringLiteral("fake/wine"),
           "#!/bin/sh\n"
           "{ printf '%s\\n' \"$@\"; pwd -P; printf '%s\\n' \"$VANTORIX_PROBE\"; } > \"$0.part\"\n"
-          "mv \"$0.part\" \"$0.record\"\n",
+          "/bin/mv \"$0.part\" \"$0.record\"\n",
           true);
     write(QStringLiteral("run me.bat"), "@echo off\r\n", false);
     qputenv("WINE", path(QStringLiteral("fake/wine")).toLocal8Bit());

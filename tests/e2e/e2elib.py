@@ -149,9 +149,13 @@ with open(base + ".part", "w") as f:
     json.dump(record, f)
 os.rename(base + ".part", base + ".json")
 deadline = time.time() + 30
-while not os.path.exists(os.path.join(starts, "release")) and time.time() < deadline:
+while (os.path.isdir(starts) and not os.path.exists(os.path.join(starts, "release"))
+       and time.time() < deadline):
     time.sleep(0.05)
-open(base + ".done", "w").close()
+try:
+    open(base + ".done", "w").close()
+except OSError:
+    pass  # the test is over and its folder gone
 """
 
 
