@@ -1,7 +1,7 @@
 #include "launcher/SetupMain.h"
 
+#include "forms/batchfile.h"
 #include "forms/formshaper.h"
-#include "forms/shell.h"
 #include "launcher/About.h"
 #include "launcher/SetupSub.h"
 #include "launcher/pointer.h"
@@ -59,9 +59,9 @@ QString TVantorixSetupMain::gameBatchFile() const
 
 void TVantorixSetupMain::GoClick()
 {
-    // A batch file that is missing or cannot be started is reported, and the launcher stays
-    // open so the player can pick the other mode or leave.
-    if (const forms::Result started = forms::Shell::open(gameBatchFile()); !started) {
+    // A batch file that cannot be started is reported, and the launcher stays open so the
+    // player can put it right, pick the other mode or leave.
+    if (const forms::Result started = forms::BatchFile::start(gameBatchFile()); !started) {
         forms::showError(this, started.error);
         return;
     }

@@ -9,6 +9,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick python3 python3-pil
   x11-xkb-utils x11-xserver-utils  # setxkbmap and xset: keyboard layouts and Num Lock in tests
   clang libclang-rt-14-dev valgrind
+  wine wine64
 )
 
 missing=()

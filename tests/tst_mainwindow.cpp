@@ -1,5 +1,5 @@
+#include "forms/batchfile.h"
 #include "forms/clickcontrols.h"
-#include "forms/shell.h"
 #include "launcher/pointer.h"
 #include "tests/launcherfixture.h"
 
@@ -47,6 +47,8 @@ private:
     QStringList m_errors;
     QStringList m_opened;
     bool m_shellAccepts = true;
+    bool m_hadWine = false;
+    QByteArray m_oldWine;
 };
 
 void TestMainWindow::init()
@@ -57,17 +59,27 @@ void TestMainWindow::init()
     m_errors.clear();
     m_opened.clear();
     m_shellAccepts = true;
-    forms::Shell::setOpener([this](const QString &name) {
-        m_opened.append(name);
-        return m_shellAccepts;
-    });
+    // The start is recorded, not made; WINE names a program that is there (this test) so
+    // the launcher does not look for Wine on the machine.
+    m_hadWine = qEnvironmentVariableIsSet("WINE");
+    m_oldWine = qgetenv("WINE");
+    qputenv("WINE", QCoreApplication::applicationFilePath().toLocal8Bit());
+    forms::BatchFile::setProcessStarter(
+            [this](const QString &, const QStringList &arguments, const QString &) {
+                m_opened.append(arguments.last());
+                return m_shellAccepts;
+            });
     m_app = testsupport::createLauncher(&m_errors);
 }
 
 void TestMainWindow::cleanup()
 {
     m_app.reset();
-    forms::Shell::setOpener({});
+    forms::BatchFile::setProcessStarter({});
+    if (m_hadWine)
+        qputenv("WINE", m_oldWine);
+    else
+        qunsetenv("WINE");
     QDir::setCurrent(m_oldDir);
     delete m_dir;
 }
@@ -137,7 +149,7 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen_data()
     QTest::addColumn<bool>("present");
     QTest::addColumn<bool>("shellAccepts");
     QTest::newRow("missing") << false << true;
-    QTest::newRow("shell refuses") << true << false;
+    QTest::newRow("Wine does not start") << true << false;
 }
 
 void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
@@ -150,7 +162,9 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
     m_shellAccepts = shellAccepts;
     VantorixSetupMain->show();
     QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
-    QCOMPARE(m_errors, QStringList {QStringLiteral("Cannot open file 3dfxrun.bat")});
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().startsWith(QLatin1String("Cannot open file 3dfxrun.bat\n")),
+             qPrintable(m_errors.first()));
     QVERIFY(VantorixSetupMain->isVisible());
     // The player can still pick the other mode and start.
     m_shellAccepts = true;

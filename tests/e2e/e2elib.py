@@ -1,6 +1,7 @@
 """Helpers for the real-window tests: a private Xvfb display, the programs started in it,
 xdotool to click and type as a person would, and screenshots read pixel by pixel."""
 
+import json
 import os
 import random
 import shutil
@@ -69,8 +70,12 @@ class Display:
         env.pop("QT_QPA_PLATFORM", None)
         env.pop("WAYLAND_DISPLAY", None)
         env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="xdg-"))
-        if extra:
-            env.update(extra)
+        for key, value in (extra or {}).items():
+            # None removes a variable.
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
         return env
 
     def stop(self):
@@ -130,9 +135,34 @@ class Display:
         return int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])
 
 
+# A stand-in for Wine: writes down how it was started (program, arguments, folder, the Wine
+# variables, its session and input), then keeps running like a game until the test releases
+# it, and notes that it was still running then.
+FAKE_WINE = """#!/usr/bin/python3
+import json, os, sys, time
+starts = {starts!r}
+base = os.path.join(starts, str(os.getpid()))
+record = {{"program": sys.argv[0], "args": sys.argv[1:], "cwd": os.getcwd(),
+          "wineprefix": os.environ.get("WINEPREFIX"), "sid": os.getsid(0),
+          "stdin": os.readlink("/proc/self/fd/0"), "pid": os.getpid()}}
+with open(base + ".part", "w") as f:
+    json.dump(record, f)
+os.rename(base + ".part", base + ".json")
+deadline = time.time() + 30
+while (os.path.isdir(starts) and not os.path.exists(os.path.join(starts, "release"))
+       and time.time() < deadline):
+    time.sleep(0.05)
+try:
+    open(base + ".done", "w").close()
+except OSError:
+    pass  # the test is over and its folder gone
+"""
+
+
 class ProgramTest(unittest.TestCase):
     """Starts a fresh Xvfb for each test; `start()` runs a program in a copy of the sample
-    game folder, with a fake xdg-open first on PATH that records what it is asked to open."""
+    game folder, with a fake `wine` first on PATH that records what it was asked to run (so
+    no test starts the machine's Wine by accident)."""
 
     def setUp(self):
         self.display = Display().start()
@@ -143,24 +173,48 @@ class ProgramTest(unittest.TestCase):
         shutil.copytree(EXAMPLES_DIR, self.game)
         self.bindir = os.path.join(self.workdir, "bin")
         os.mkdir(self.bindir)
-        self.opened_log = os.path.join(self.workdir, "opened.log")
-        fake = os.path.join(self.bindir, "xdg-open")
-        with open(fake, "w") as f:
-            f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{self.opened_log}"\n')
-        os.chmod(fake, 0o755)
+        self.starts = os.path.join(self.workdir, "starts")
+        os.mkdir(self.starts)
+        self.fake_wine(os.path.join(self.bindir, "wine"))
+        # Fake games still waiting end with the test.
+        self.addCleanup(self.release_games)
         self.proc = None
 
-    def start(self, name, env=None, wrapper=None):
+    def fake_wine(self, path):
+        """Writes a fake Wine at `path`, recording into this test's folder."""
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(FAKE_WINE.format(starts=self.starts))
+        os.chmod(path, 0o755)
+        return path
+
+    def started(self):
+        """What the fake Wine was started with, one record per start."""
+        records = []
+        for name in sorted(os.listdir(self.starts)):
+            if name.endswith(".json"):
+                with open(os.path.join(self.starts, name)) as f:
+                    records.append(json.load(f))
+        return records
+
+    def release_games(self):
+        open(os.path.join(self.starts, "release"), "w").close()
+
+    def game_was_running_when_released(self, record):
+        return os.path.exists(os.path.join(self.starts, f"{record['pid']}.done"))
+
+    def start(self, name, env=None, wrapper=None, stdin=None):
         """Starts a built program; `wrapper` (a command as a list, e.g. valgrind and its
-        options) runs it when given."""
-        extra = {"PATH": self.bindir + os.pathsep + os.environ.get("PATH", "")}
+        options) runs it when given; `stdin` is its input (this test's own when None)."""
+        # WINE from the caller's environment would bypass the fake; a test sets it to use it.
+        extra = {"PATH": self.bindir + os.pathsep + os.environ.get("PATH", ""), "WINE": None}
         if env:
             extra.update(env)
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
             self.proc = subprocess.Popen([*(wrapper or []), program(name)], cwd=self.game,
-                                         env=self.display.env(extra), stdout=log,
-                                         stderr=subprocess.STDOUT)
+                                         env=self.display.env(extra), stdin=stdin,
+                                         stdout=log, stderr=subprocess.STDOUT)
         self.addCleanup(self._stop_program)
         return self.proc
 
@@ -173,12 +227,6 @@ class ProgramTest(unittest.TestCase):
             tail = log.readlines()[-30:]
         if tail:
             sys.stderr.write(f"--- last lines of {os.path.basename(self.log)}:\n" + "".join(tail))
-
-    def opened(self):
-        if not os.path.exists(self.opened_log):
-            return []
-        with open(self.opened_log) as f:
-            return [line.strip() for line in f if line.strip()]
 
     def wait_exit(self, timeout=10):
         try:

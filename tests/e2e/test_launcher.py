@@ -1,4 +1,5 @@
-"""The launcher's main window on a real X display: outline, click-through, dragging, Start."""
+"""The launcher's main window on a real X display: outline, click-through, dragging, Exit.
+Start has tests of its own (test_start.py, test_wine.py)."""
 
 import os
 import time
@@ -91,33 +92,12 @@ class LauncherWindow(e2elib.ProgramTest):
         time.sleep(0.3)
         self.assertEqual(self.display.geometry(wid)[:2], (x, y))
 
-    def test_start_asks_the_shell_and_exits(self):
-        wid = self.launcher()
-        x, y, _, _ = self.display.geometry(wid)
-        self.display.click(x + 312 + 24, y + 144 + 15)
-        self.assertEqual(self.wait_exit(), 0)
-        opened = self.opened()
-        self.wait_until(lambda: self.opened(), message="the shell was not asked to open anything")
-        opened = self.opened()
-        self.assertEqual(len(opened), 1)
-        self.assertEqual(os.path.realpath(opened[0].replace("file://", "")),
-                         os.path.realpath(os.path.join(self.game, "3dfxrun.bat")))
-
-    def test_others_then_start_opens_the_other_batch_file(self):
-        wid = self.launcher()
-        x, y, _, _ = self.display.geometry(wid)
-        self.display.click(x + 232 + 10, y + 152 + 9)
-        self.display.click(x + 312 + 24, y + 144 + 15)
-        self.assertEqual(self.wait_exit(), 0)
-        self.wait_until(lambda: self.opened(), message="the shell was not asked to open anything")
-        self.assertTrue(self.opened()[0].endswith("decafrun.bat"))
-
     def test_exit_closes_the_launcher(self):
         wid = self.launcher()
         x, y, _, _ = self.display.geometry(wid)
         self.display.click(x + 360 + 21, y + 144 + 15)
         self.assertEqual(self.wait_exit(), 0)
-        self.assertEqual(self.opened(), [])
+        self.assertEqual(self.started(), [])
 
 
 if __name__ == "__main__":

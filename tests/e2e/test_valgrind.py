@@ -198,7 +198,7 @@ class UnderValgrind(e2elib.ProgramTest):
         # Exit.
         self.display.click(mx + centre(EXIT_REGION)[0], my + centre(EXIT_REGION)[1])
         self.finish("launcher", started)
-        self.assertEqual(self.opened(), [])
+        self.assertEqual(self.started(), [])
 
     def test_splash(self):
         started = self.start_under_valgrind("splash")

@@ -1,0 +1,97 @@
+"""Start with the real Wine: the batch file runs in Wine's cmd, in a fresh Wine prefix (the
+first start creates it), then again in the same prefix with the other mode. Prints the time
+from the click to the launcher's exit and to the batch file having run."""
+
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import e2elib
+
+GO = (312 + 24, 144 + 15)
+CHOICE_REGULAR = (232 + 10, 152 + 9)
+# Creating a prefix takes seconds to a minute or two on a slow machine; a prefix that is
+# there starts in well under a second.
+FIRST_RUN_TIMEOUT = 240
+LATER_RUN_TIMEOUT = 60
+
+
+def find_wineserver(path):
+    found = shutil.which("wineserver", path=path)
+    if found:
+        return found
+    for pattern in ("/usr/lib/wine/wineserver*", "/usr/lib/*/wine/wineserver*"):
+        candidates = sorted(glob.glob(pattern))
+        if candidates:
+            return candidates[0]
+    return None
+
+
+class RealWine(e2elib.ProgramTest):
+    def setUp(self):
+        super().setUp()
+        self.path = os.environ.get("PATH") or "/usr/local/bin:/usr/bin:/bin"
+        if not shutil.which("wine", path=self.path):
+            self.fail("wine is not installed (scripts/deps.sh installs it)")
+        home = os.path.join(self.workdir, "home")
+        os.mkdir(home)
+        self.prefix = os.path.join(self.workdir, "prefix")
+        # The machine's Wine from PATH (not the fake), its own prefix and home, no debug
+        # output, and no offer to install Mono or Gecko.
+        self.env = {"PATH": self.path, "WINE": None, "WINEPREFIX": self.prefix, "HOME": home,
+                    "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+        self.addCleanup(self.end_wine)
+        for batch, marker in (("3dfxrun.bat", "3dfx.txt"), ("decafrun.bat", "decaf.txt")):
+            with open(os.path.join(self.game, batch), "w", newline="") as f:
+                f.write(f"@echo off\r\necho %CD%> {marker}\r\n")
+
+    def end_wine(self):
+        """Ends the prefix's wineserver and with it every Wine process of the prefix."""
+        wineserver = find_wineserver(self.path)
+        self.assertIsNotNone(wineserver, "no wineserver")
+        env = self.display.env(self.env)
+        subprocess.run([wineserver, "-k"], env=env, capture_output=True, timeout=60)
+        subprocess.run([wineserver, "-w"], env=env, capture_output=True, timeout=60)
+
+    def start_game(self, choice, marker, timeout):
+        """Starts the launcher, picks the mode, clicks Start; returns the seconds from the
+        click to the launcher's exit and to the batch file having written `marker`."""
+        self.start("launcher", env=self.env)
+        wid = self.display.window("Vantorix Launcher")
+        time.sleep(0.3)
+        x, y, _, _ = self.display.geometry(wid)
+        if choice:
+            self.display.click(x + choice[0], y + choice[1])
+        self.display.xdotool("mousemove", "--sync", x + GO[0], y + GO[1])
+        clicked = time.monotonic()
+        self.display.xdotool("click", 1)
+        self.assertEqual(self.wait_exit(), 0)
+        exited = time.monotonic() - clicked
+        path = os.path.join(self.game, marker)
+        self.wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0,
+                        timeout=timeout, message=f"the batch file did not write {marker}")
+        ran = time.monotonic() - clicked
+        # The batch file ran in the game folder, as Wine names it (drive Z: is the root).
+        with open(path, errors="replace") as f:
+            where = f.read().strip()
+        expected = "Z:" + os.path.realpath(self.game).replace("/", "\\")
+        self.assertEqual(where.lower(), expected.lower())
+        return exited, ran
+
+    def test_start_runs_the_batch_file_in_wine(self):
+        timings = []
+        for label, choice, marker, timeout in (
+                ("first start, new prefix", None, "3dfx.txt", FIRST_RUN_TIMEOUT),
+                ("later start", CHOICE_REGULAR, "decaf.txt", LATER_RUN_TIMEOUT)):
+            exited, ran = self.start_game(choice, marker, timeout)
+            timings.append(f"{label}: launcher exited {exited * 1000:.0f} ms after the click, "
+                           f"batch file ran after {ran:.1f} s")
+        self.assertTrue(os.path.isdir(os.path.join(self.prefix, "drive_c")))
+        sys.stderr.write("".join(line + "\n" for line in timings))
+
+
+if __name__ == "__main__":
+    e2elib.main()
