@@ -38,7 +38,9 @@ class Display:
     def start(self):
         # A display number not used before in this run (a helper a program left behind may
         # still be tied to an old one); Xvfb writes it to the pipe once it is ready, and
-        # exits at once if another server holds it.
+        # exits at once if another server holds it. It never resets: a reset when its last
+        # client leaves would drop a keyboard layout a test set, and the connection of a
+        # program starting at that moment.
         rng = random.Random()
         for _ in range(50):
             n = rng.randrange(100, 2000)
@@ -48,7 +50,7 @@ class Display:
             read_fd, write_fd = os.pipe()
             proc = subprocess.Popen(
                 ["Xvfb", f":{n}", "-displayfd", str(write_fd), "-screen", "0",
-                 f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+                 f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp", "-noreset"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_fd,))
             os.close(write_fd)
             with os.fdopen(read_fd) as pipe:
