@@ -7,11 +7,11 @@ namespace splash {
 std::unique_ptr<TSplashScreen> createScreens()
 {
     auto splash1 = std::make_unique<TSplashScreen>(QStringLiteral("Splash1"),
-                                                   QStringLiteral(":/splash/splash1.png"));
+                                                   QStringLiteral(":/splash/splash1.bmp"));
     auto *splash2 = new TSplashScreen(QStringLiteral("Splash2"),
-                                      QStringLiteral(":/splash/splash2.png"), splash1.get());
+                                      QStringLiteral(":/splash/splash2.bmp"), splash1.get());
     auto *splash3 = new TSplashScreen(QStringLiteral("Splash3"),
-                                      QStringLiteral(":/splash/splash3.png"), splash2);
+                                      QStringLiteral(":/splash/splash3.bmp"), splash2);
     splash1->setNext(splash2);
     splash2->setNext(splash3);
     return splash1;

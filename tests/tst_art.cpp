@@ -63,17 +63,19 @@ std::optional<QPoint> firstFailing(const QImage &img, const QRect &rect,
     return std::nullopt;
 }
 
-// Bit depth and colour type from a PNG's header (IHDR always comes first); -1 when the
-// file is not a PNG.
-std::pair<int, int> pngDepthAndType(const QString &path)
+// How a picture file is stored, read from its header: "PNG <bit depth> <colour type>" (colour
+// type 2 RGB, 3 paletted, 6 RGBA) or "BMP <bits per pixel>"; empty when it is neither.
+QString storedFormat(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {-1, -1};
-    const QByteArray head = file.read(26);
-    if (head.size() < 26 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
-        return {-1, -1};
-    return {uchar(head.at(24)), uchar(head.at(25))};
+        return {};
+    const QByteArray head = file.read(30);
+    if (head.size() >= 26 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR")
+        return QStringLiteral("PNG %1 %2").arg(uchar(head.at(24))).arg(uchar(head.at(25)));
+    if (head.size() >= 30 && head.startsWith("BM"))
+        return QStringLiteral("BMP %1").arg(uchar(head.at(28)) | uchar(head.at(29)) << 8);
+    return {};
 }
 
 struct Control
@@ -196,29 +198,32 @@ void TestArt::pictureFormats_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("colourType"); // PNG: 2 RGB, 3 paletted, 6 RGBA; 8 bits each
+    QTest::addColumn<QString>("format");
 
-    QTest::newRow("main") << QStringLiteral(":/launcher/main.png") << QSize(406, 180) << 3;
-    QTest::newRow("setup") << QStringLiteral(":/launcher/setup.png") << QSize(550, 250) << 3;
-    QTest::newRow("pointer") << QStringLiteral(":/launcher/pointer.png") << QSize(32, 32) << 6;
-    QTest::newRow("icon32") << QStringLiteral(":/icon32.png") << QSize(32, 32) << 6;
-    QTest::newRow("icon256") << QStringLiteral(":/icon256.png") << QSize(256, 256) << 6;
+    const QString paletted = QStringLiteral("PNG 8 3");
+    const QString withAlpha = QStringLiteral("PNG 8 6");
+    QTest::newRow("main") << QStringLiteral(":/launcher/main.png") << QSize(406, 180) << paletted;
+    QTest::newRow("setup") << QStringLiteral(":/launcher/setup.png") << QSize(550, 250) << paletted;
+    QTest::newRow("pointer") << QStringLiteral(":/launcher/pointer.png") << QSize(32, 32) << withAlpha;
+    QTest::newRow("icon32") << QStringLiteral(":/icon32.png") << QSize(32, 32) << withAlpha;
+    QTest::newRow("icon256") << QStringLiteral(":/icon256.png") << QSize(256, 256) << withAlpha;
+    // The splash screens: 24 bits a pixel, in the format the program decodes fastest.
     for (int i = 1; i <= 3; ++i)
-        QTest::addRow("splash%d", i) << sourceAssets + QStringLiteral("splash/splash%1.png").arg(i)
-                                     << QSize(640, 480) << 2;
+        QTest::addRow("splash%d", i) << sourceAssets + QStringLiteral("splash/splash%1.bmp").arg(i)
+                                     << QSize(640, 480) << QStringLiteral("BMP 24");
 }
 
 void TestArt::pictureFormats()
 {
     QFETCH(QString, file);
     QFETCH(QSize, size);
-    QFETCH(int, colourType);
+    QFETCH(QString, format);
 
-    QCOMPARE(pngDepthAndType(file), std::make_pair(8, colourType));
+    QCOMPARE(storedFormat(file), format);
     const QImage img(file);
     QCOMPARE(img.size(), size);
-    QCOMPARE(img.hasAlphaChannel(), colourType == 6);
-    if (colourType == 3)
+    QCOMPARE(img.hasAlphaChannel(), format == QLatin1String("PNG 8 6"));
+    if (format == QLatin1String("PNG 8 3"))
         QCOMPARE(img.format(), QImage::Format_Indexed8);
 }
 

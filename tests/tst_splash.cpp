@@ -180,7 +180,7 @@ void TestSplash::screensAsDesigned()
 {
     QFETCH(int, number);
     const QString name = QStringLiteral("Splash%1").arg(number);
-    const QString art = QStringLiteral(":/splash/splash%1.png").arg(number);
+    const QString art = QStringLiteral(":/splash/splash%1.bmp").arg(number);
 
     // Made in screen order, each owning the next; the first is the main window.
     QVERIFY(!Splash1->parent());

@@ -48,7 +48,7 @@ class SplashScreens(e2elib.ProgramTest):
         x, y, w, h = self.display.geometry(wid)
         self.assertEqual((w, h), (W, H))
         self.assertEqual((x, y), (X0, Y0))
-        art = Image.open(os.path.join(ART_DIR, f"splash{number}.png")).convert("RGB")
+        art = Image.open(os.path.join(ART_DIR, f"splash{number}.bmp")).convert("RGB")
         points = sample_points()
 
         def mismatches():
@@ -63,7 +63,7 @@ class SplashScreens(e2elib.ProgramTest):
 
         # The first paint may follow the mapping by a moment.
         self.wait_until(lambda: len(mismatches()) <= len(points) // 100,
-                        message=f"screen {number} does not show splash{number}.png: "
+                        message=f"screen {number} does not show splash{number}.bmp: "
                                 f"{mismatches()[:5]}")
 
     def test_keys_walk_through_the_screens(self):

@@ -10,7 +10,7 @@
 //     launcher/setup.png    550 x 250, 8-bit paletted, same mask rule
 //     launcher/pointer.png  32 x 32 ARGB cursor, hotspot at pixel (0, 0)
 //     icon32.png, icon256.png
-//     splash/splash1.png .. splash3.png   640 x 480, 24-bit RGB
+//     splash/splash1.bmp .. splash3.bmp   640 x 480, 24-bit BMP
 //
 // The window art draws its words under the click regions and leaves the other controls on
 // plain black, wherever the .ui files put them. Every random choice comes from fixed seeds
@@ -36,16 +36,19 @@
 
 namespace {
 
-bool writePng(const QImage &img, const QString &path, QString *error)
+// Writes the picture in the format its file name ends in (PNG, or BMP for the splash
+// screens, which the splash program decodes at start-up and BMP decodes fastest).
+bool writePicture(const QImage &img, const QString &path, QString *error)
 {
+    const QByteArray format = QFileInfo(path).suffix().toUpper().toLatin1();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
-    if (!img.save(&file, "PNG")) {
+    if (!img.save(&file, format.constData())) {
         file.cancelWriting();
-        *error = QStringLiteral("cannot encode %1 as PNG").arg(path);
+        *error = QStringLiteral("cannot encode %1 as %2").arg(path, QString::fromLatin1(format));
         return false;
     }
     if (!file.commit()) {
@@ -124,9 +127,9 @@ int main(int argc, char **argv)
             {QStringLiteral("launcher/pointer.png"), art::makePointer, nullptr},
             {QStringLiteral("icon32.png"), art::makeIcon32, nullptr},
             {QStringLiteral("icon256.png"), art::makeIcon256, nullptr},
-            {QStringLiteral("splash/splash1.png"), art::makeSplash1, nullptr},
-            {QStringLiteral("splash/splash2.png"), art::makeSplash2, nullptr},
-            {QStringLiteral("splash/splash3.png"), art::makeSplash3, nullptr},
+            {QStringLiteral("splash/splash1.bmp"), art::makeSplash1, nullptr},
+            {QStringLiteral("splash/splash2.bmp"), art::makeSplash2, nullptr},
+            {QStringLiteral("splash/splash3.bmp"), art::makeSplash3, nullptr},
     };
     for (const Job &job : jobs) {
         const QImage img = job.make();
@@ -138,7 +141,7 @@ int main(int argc, char **argv)
                                 .arg(job.form->size().width())
                                 .arg(job.form->size().height()));
         const QString path = dir.filePath(job.name);
-        if (!writePng(img, path, &error))
+        if (!writePicture(img, path, &error))
             return fail(error);
         std::printf("%-22s %4dx%-4d %6lld bytes\n", qPrintable(job.name), img.width(), img.height(),
                     QFileInfo(path).size());

@@ -1,6 +1,6 @@
 #pragma once
 
-// splash/splash1.png .. splash3.png: the splash program's three 640 x 480 screens, opaque
+// splash/splash1.bmp .. splash3.bmp: the splash program's three 640 x 480 screens, opaque
 // 24-bit RGB.
 
 #include <QImage>
