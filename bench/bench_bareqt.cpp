@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The baselines for bench/startup.py: the least a Qt Widgets program does to put a window on
 // the screen. One empty, borderless 640 x 480 window titled "BareQt"; with --label, the
 // same window titled "BareQtLabel" showing one line of text, the least a program that shows

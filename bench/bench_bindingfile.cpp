@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Load and save of the binding file against the least any program must do for
 // the same work, measured in the same run:
 // - load against a plain QFile read of the file (open, readAll);

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """CPU time the launcher spends on the about window's rolling credits.
 
 Starts the launcher under a private Xvfb in a temporary copy of the sample game folder,

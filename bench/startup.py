@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start-up time and peak memory of the launcher and the splash program, against two
 baselines measured in the same run: a bare Qt window (bench_bareqt) and the same window
 showing one text label (bench_bareqt --label).

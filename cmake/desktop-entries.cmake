@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs at install time for the component "desktop" (see install.cmake): writes the menu
 # entries "Vantorix Launcher" and "Vantorix Splash" and their icon for the programs of one
 # game folder into the install prefix, taken as an XDG data folder.

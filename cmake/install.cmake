@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Install rules. scripts/install.sh drives them to put the programs onto a player's own copy
 # of the game; they work the same by hand:
 #

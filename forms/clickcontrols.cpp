@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/clickcontrols.h"
 
 #include <QMouseEvent>

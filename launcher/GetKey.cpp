@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/GetKey.h"
 
 #include "forms/virtualkeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/SetupMain.h"
 
 #include "forms/batchfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/SetupSub.h"
 
 #include "forms/clickcontrols.h"

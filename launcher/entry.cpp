@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/entry.h"
 
 #include "launcher/SetupMain.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Puts the launcher and the splash program onto a player's own copy of the game, with menu
 # entries for both; or removes exactly what such an install wrote.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds and starts a program (launcher by default, or: splash) with the sample game folder
 # examples/ as its current directory.
 set -euo pipefail

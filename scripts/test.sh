@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything and runs every test: unit and real-window tests, the same suite built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzzing run of the
 # binding file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "splash/Main.h"
 
 #include "ui_Main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "splash/entry.h"
 
 #include "splash/Main.h"

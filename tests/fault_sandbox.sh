@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the rows of tst_faults that need a set-up the test cannot make for itself, and checks
 # that they really ran, not only that nothing failed:
 #   fault_sandbox.sh unprivileged BINARY   the rows about permissions (read-only file and

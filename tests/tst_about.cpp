@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/About.h"
 #include "controls/cbox.h"
 #include "forms/clickcontrols.h"

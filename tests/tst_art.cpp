@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The committed art against the windows that show it: sizes and formats, the yellow mask
 // only outside each window's outline, every control inside the outline, the words under
 // the click regions and plain black under the other controls. The controls' rectangles

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/bindingfile.h"
 #include "tests/testsupport.h"
 

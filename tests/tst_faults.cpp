@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binding file under faults: saves that fail part way, a launcher killed while it saves,
 // and files the game (or a crash, or a player with a text editor) left in a bad state. Each
 // case goes through the real setup window: open it, re-bind a key, click Ok.

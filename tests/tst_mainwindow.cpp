@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/batchfile.h"
 #include "forms/clickcontrols.h"
 #include "launcher/pointer.h"

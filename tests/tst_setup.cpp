@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clicks reach the window through the platform, as a player's would: a click at a point
 // lands on whatever control is there.
 #define QTEST_QPA_MOUSE_HANDLING

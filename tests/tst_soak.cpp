@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long runs of the launcher in one process: its windows opened and closed a thousand times
 // each without the process growing, and the credits box left scrolling for ten minutes'
 // worth of ticks without any credit drifting away.

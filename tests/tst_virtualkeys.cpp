@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/virtualkeys.h"
 
 #include <QKeyEvent>

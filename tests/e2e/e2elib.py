@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Helpers for the real-window tests: a private Xvfb display, the programs started in it,
 xdotool to click and type as a person would, and screenshots read pixel by pixel."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The about window in a real window: opened from the launcher's "About..." label, its
 credits roll upward, and Escape closes it while the launcher stays."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """scripts/install.sh onto a copy of the sample game folder whose name has spaces and the
 characters menu entries must escape: the programs beside the batch files, menu entries
 that pass desktop-file-validate and that a desktop (GLib's gio) starts in the game folder,

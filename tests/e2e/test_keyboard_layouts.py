@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Keys on real X keyboard layouts: the key capture dialog binds the key that was pressed,
 whatever the layout (the digit row by position, letters as the layout labels them, other
 scripts by US position), and the splash screens move on only for keys that type a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The launcher's main window on a real X display: outline, click-through, dragging, Exit.
 Start has tests of its own (test_start.py, test_wine.py)."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The key setup window on a real X display: opened from the launcher, a key re-bound with
 the mouse and the keyboard, the binding file written on OK and left alone on Cancel."""
 

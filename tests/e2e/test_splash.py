@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The splash program on a real X display: three screens in turn, each centred and showing
 its own art, moved on by typed keys or clicks; then the program ends by itself."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Start on a real X display, with a fake Wine: the launcher runs the chosen batch file with
 Wine's cmd in the game folder and exits, and the game keeps running; with no Wine the error
 box shows and the launcher stays."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Both programs under valgrind's memcheck on a real X display, used briefly as a player would
 and ended normally: no invalid read or write and no use of an uninitialised value in our own
 code, and no block lost for good whose allocation passed through our own code. Leaks inside

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Start with the real Wine: the batch file runs in Wine's cmd, in a fresh Wine prefix (the
 first start creates it), then again in the same prefix with the other mode. Prints the time
 from the click to the launcher's exit and to the batch file having run."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for binding::BindingFile, the reader and writer of
 // vantorix.cfg.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a libFuzzer binary for a bounded time on a copy of its seed corpus, so
 # the inputs it finds never land in the source tree.
 #   run_fuzz.sh FUZZER SEED_DIR ARTIFACT_DIR SECONDS

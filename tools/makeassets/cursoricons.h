@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The launcher's mouse pointer and the programs' icons, on transparent backgrounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // makeassets: draws the launcher, splash and icon art of "Vantorix : The Sel'var Threat"
 // (Kestrel Forge) from code.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/makeassets/mainart.h"
 
 #include "tools/makeassets/paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // launcher/main.png: the art of the launcher's main window, a 406 x 180 plate cut to an

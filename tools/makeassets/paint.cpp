@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/makeassets/paint.h"
 
 #include <QFontMetricsF>

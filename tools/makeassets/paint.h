@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Painting helpers shared by all the art: colour arithmetic, seeded noise, pixel loops,

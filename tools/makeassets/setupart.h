@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // launcher/setup.png: the art of the key setup window, 550 x 250: a header plate with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/makeassets/splash.h"
 
 #include "tools/makeassets/paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // splash/splash1.bmp .. splash3.bmp: the splash program's three 640 x 480 screens, opaque

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the art of the launcher's two shaped windows shares: the irregular outline, the
