@@ -18,6 +18,8 @@ BUILD_DIR = os.environ.get("VANTORIX_BUILD_DIR", "")
 EXAMPLES_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "examples")
 SCREEN_W, SCREEN_H = 1024, 768
 YELLOW = (255, 255, 0)
+# The Setup region of the launcher's main window (client x, y, width, height).
+SETUP_REGION = (16, 149, 57, 25)
 
 
 def program(name):
@@ -113,6 +115,17 @@ class Display:
             time.sleep(0.03)
         self.xdotool("mouseup", 1)
         time.sleep(0.2)
+
+    def open_setup(self, main):
+        """Clicks Setup on the launcher's main window `main`; returns the setup window's id
+        and geometry (x, y, width, height) once it is on the screen."""
+        time.sleep(0.3)
+        mx, my, _, _ = self.geometry(main)
+        rx, ry, rw, rh = SETUP_REGION
+        self.click(mx + rx + rw // 2, my + ry + rh // 2)
+        setup = self.window("Setup")
+        time.sleep(0.3)
+        return setup, self.geometry(setup)
 
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)

@@ -24,7 +24,6 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCRIPT = os.path.join(ROOT, "scripts", "install.sh")
 GAME_NAME = "Vantorix Gold 'n' \"q\" $HOME `x` \\ (1) #;~"
 GAME_FILES = sorted(os.listdir(e2elib.EXAMPLES_DIR))
-SETUP_REGION = (16, 149, 57, 25)  # on the launcher's main window, 406x180
 PISTOL_CELL = (112 + 4, 143 + 7)  # on the setup window, 550x250
 OK_POINT = (456, 228)
 
@@ -265,13 +264,7 @@ class InstalledPrograms(InstallCase):
 
     def test_the_launcher_entry_reads_and_writes_the_game_folders_keys(self):
         main, _ = self.launch("launcher", "Vantorix Launcher")
-        time.sleep(0.3)
-        mx, my, _, _ = self.display.geometry(main)
-        rx, ry, rw, rh = SETUP_REGION
-        self.display.click(mx + rx + rw // 2, my + ry + rh // 2)
-        setup = self.display.window("Setup")
-        time.sleep(0.3)
-        x, y, w, h = self.display.geometry(setup)
+        setup, (x, y, w, h) = self.display.open_setup(main)
         self.assertEqual((w, h), (550, 250))
         shot = self.display.screenshot(os.path.join(self.work, "setup.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")

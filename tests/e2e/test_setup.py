@@ -9,7 +9,6 @@ import e2elib
 from e2elib import SCREEN_H, SCREEN_W, YELLOW
 
 W, H = 550, 250
-SETUP_REGION = (16, 149, 57, 25)  # on the launcher's main window
 PISTOL_CELL = (112 + 4, 143 + 7)  # on the letter of the Weap1 cell
 OK_POINT = (456, 228)
 CANCEL_POINT = (516, 228)
@@ -21,14 +20,7 @@ class SetupWindow(e2elib.ProgramTest):
     def open_setup(self):
         """Starts the launcher, clicks Setup and returns the setup window's (x, y)."""
         self.start("launcher")
-        main = self.display.window("Vantorix Launcher")
-        time.sleep(0.3)
-        mx, my, _, _ = self.display.geometry(main)
-        rx, ry, rw, rh = SETUP_REGION
-        self.display.click(mx + rx + rw // 2, my + ry + rh // 2)
-        setup = self.display.window("Setup")
-        time.sleep(0.3)
-        x, y, w, h = self.display.geometry(setup)
+        _, (x, y, w, h) = self.display.open_setup(self.display.window("Vantorix Launcher"))
         self.assertEqual((w, h), (W, H))
         self.assertEqual((x, y), ((SCREEN_W - W) // 2, (SCREEN_H - H) // 2))
         return x, y
