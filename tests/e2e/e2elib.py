@@ -135,8 +135,7 @@ class ProgramTest(unittest.TestCase):
     game folder, with a fake xdg-open first on PATH that records what it is asked to open."""
 
     def setUp(self):
-        self.display = Display().start()
-        self.addCleanup(self.display.stop)
+        self.start_display()
         self.workdir = tempfile.mkdtemp(prefix="vantorix-e2e-")
         self.addCleanup(shutil.rmtree, self.workdir, True)
         self.game = os.path.join(self.workdir, "game")
@@ -150,6 +149,15 @@ class ProgramTest(unittest.TestCase):
         os.chmod(fake, 0o755)
         self.proc = None
 
+    def start_display(self):
+        """Starts what the programs show their windows on: here a bare Xvfb."""
+        self.display = Display().start()
+        self.addCleanup(self.display.stop)
+
+    def program_env(self, extra):
+        """The environment a program starts with, on the test's display."""
+        return self.display.env(extra)
+
     def start(self, name, env=None, wrapper=None):
         """Starts a built program; `wrapper` (a command as a list, e.g. valgrind and its
         options) runs it when given."""
@@ -159,7 +167,7 @@ class ProgramTest(unittest.TestCase):
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
             self.proc = subprocess.Popen([*(wrapper or []), program(name)], cwd=self.game,
-                                         env=self.display.env(extra), stdout=log,
+                                         env=self.program_env(extra), stdout=log,
                                          stderr=subprocess.STDOUT)
         self.addCleanup(self._stop_program)
         return self.proc
