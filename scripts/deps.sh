@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation
   xvfb xdotool x11-utils imagemagick python3 python3-pil
+  qt6-wayland weston xwayland
   clang libclang-rt-14-dev valgrind
 )
 

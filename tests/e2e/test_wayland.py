@@ -65,12 +65,14 @@ class Nested(westonlib.WestonTest):
         back = MAIN.point(lambda p: p != YELLOW, avoid=MAIN_CONTROLS)
         to = (x + (80 if x + MAIN.w // 2 < OUTPUT_W // 2 else -80),
               y + (60 if y + MAIN.h // 2 < OUTPUT_H // 2 else -60))
-        self.assertEqual(self.drag_picture(MAIN, (x, y), back, to, "dragged"), to)
+        self.assertEqual(self.drag_picture(MAIN, (x, y), back, to, "dragged"), to,
+                         "dragging the background did not move the window there")
 
         # A press on a cut-out point reaches the desktop behind it: nothing moves.
         cut = MAIN.point(lambda p: p == YELLOW)
         away = (to[0] - 50, to[1] + 40)
-        self.assertEqual(self.drag_picture(MAIN, to, cut, away, "cut-out-drag"), to)
+        self.assertEqual(self.drag_picture(MAIN, to, cut, away, "cut-out-drag"), to,
+                         "a press on a cut-out point dragged the window")
 
         # Once the compositor has ended the move, the first click on a control is the
         # control's.
@@ -96,7 +98,8 @@ class Nested(westonlib.WestonTest):
         below = ly + 60 + SETUP.h <= OUTPUT_H
         to = (lx + 150 if right else lx + 256 - SETUP.w, ly + 60 if below else ly + 120 - SETUP.h)
         back = SETUP.point(lambda p: p != YELLOW)
-        self.assertEqual(self.drag_picture(SETUP, setup, back, to, "setup-over-launcher"), to)
+        self.assertEqual(self.drag_picture(SETUP, setup, back, to, "setup-over-launcher"), to,
+                         "dragging the setup window did not move it there")
         over = self.screenshot("setup-over-launcher")
 
         # Click the launcher where the setup window does not cover it.

@@ -49,6 +49,7 @@ class Weston:
         self.x_display = x_display
         self.xwayland = xwayland
         self.proc = None
+        self.runtime = None
         self.x_name = None
 
     def start(self):
@@ -75,6 +76,7 @@ class Weston:
                                      stderr=subprocess.DEVNULL)
         # Ready once the desktop is drawn: the shell's background fills the output.
         deadline = time.time() + 20
+        shot = None
         while time.time() < deadline:
             if self.proc.poll() is not None:
                 raise RuntimeError(f"weston exited:\n{self.log_text()}")
@@ -85,7 +87,9 @@ class Weston:
                     break
             time.sleep(0.1)
         else:
-            raise RuntimeError(f"weston did not draw its desktop:\n{self.log_text()}")
+            corners = shot and [shot.getpixel(p) for p in [(0, 0), (OUTPUT_W - 1, 0)]]
+            raise RuntimeError(f"weston did not draw its desktop (corners {corners}):\n"
+                               f"{self.log_text()}")
         if self.xwayland:
             found = re.search(r"xserver listening on display (:\d+)", self.log_text())
             if not found:
@@ -109,7 +113,8 @@ class Weston:
                 self.proc.kill()
                 self.proc.wait(timeout=10)
             self.proc = None
-        shutil.rmtree(self.runtime, True)
+        if self.runtime:
+            shutil.rmtree(self.runtime, True)
 
     def client_env(self, extra=None):
         """A Wayland client's environment: this compositor, and no X display to fall back to."""
@@ -224,8 +229,9 @@ class WestonTest(e2elib.ProgramTest):
         if self.nested:
             self.display = e2elib.Display().start()
             self.addCleanup(self.display.stop)
-        self.weston = Weston(self.display, xwayland=self.xwayland).start()
+        self.weston = Weston(self.display, xwayland=self.xwayland)
         self.addCleanup(self.weston.stop)
+        self.weston.start()
         # Screenshots are kept where VANTORIX_SHOT_DIR says, else dropped after the test.
         keep = os.environ.get("VANTORIX_SHOT_DIR")
         if keep:

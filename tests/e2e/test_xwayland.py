@@ -1,0 +1,53 @@
+"""The launcher as an X client of Weston's XWayland: its cut-outs show what lies behind, not a
+black rectangle, and dragging its background moves it (Weston's window manager moves it)."""
+
+import e2elib
+import westonlib
+from e2elib import YELLOW
+from westonlib import DESKTOP, OUTPUT_H, OUTPUT_W, yellow_pixels
+
+MAIN = westonlib.Picture(westonlib.art("main.png"))
+MAIN_CONTROLS = [(360, 144, 43, 30), (312, 144, 49, 30), (16, 149, 57, 25), (336, 130, 64, 14),
+                 (334, 112, 64, 14), (160, 152, 57, 19), (232, 152, 73, 19)]
+
+
+def desktop_under_shadow(pixel):
+    """Weston draws a drop shadow under every X window without decorations, inside its
+    rectangle too: a cut-out shows the desktop, darkened by no more than that shadow."""
+    k = pixel[2] / DESKTOP[2]
+    return 0.4 <= k <= 1 and all(abs(c - k * d) <= 2 for c, d in zip(pixel, DESKTOP))
+
+
+class XWayland(westonlib.WestonTest):
+    xwayland = True
+    platform = "xcb"
+
+    def test_cut_outs_show_what_lies_behind(self):
+        self.start("launcher")
+        (x, y), shot = self.wait_shown(MAIN, "launcher")
+        self.assertEqual(yellow_pixels(shot), 0, "yellow pixels of the art are on the screen")
+        wrong = [(cx, cy) for cx, cy in MAIN.cut
+                 if not desktop_under_shadow(shot.getpixel((x + cx, y + cy)))]
+        self.assertEqual(wrong[:5], [], f"{len(wrong)} cut-out pixels do not show the desktop")
+        self.assertGreater(MAIN.shown(shot, (x, y)), 0.9)
+        self.assert_quiet()
+
+
+class NestedXWayland(westonlib.WestonTest):
+    nested = True
+    xwayland = True
+    platform = "xcb"
+
+    def test_dragging_the_background_moves_the_window(self):
+        self.start("launcher")
+        (x, y), _ = self.wait_shown(MAIN, "launcher")
+        bx, by = MAIN.point(lambda p: p != YELLOW, avoid=MAIN_CONTROLS)
+        to = (x + (80 if x + MAIN.w // 2 < OUTPUT_W // 2 else -80),
+              y + (60 if y + MAIN.h // 2 < OUTPUT_H // 2 else -60))
+        self.display.drag(x + bx, y + by, to[0] + bx, to[1] + by)
+        self.wait_until(lambda: MAIN.find(self.screenshot("dragged")) == to,
+                        message=f"the window did not move to {to}")
+
+
+if __name__ == "__main__":
+    e2elib.main()
