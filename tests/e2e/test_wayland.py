@@ -48,30 +48,18 @@ class Nested(westonlib.WestonTest):
         self.display.click(x + rx + rw // 2, y + ry + rh // 2)
         return self.wait_shown(SETUP, "setup")
 
-    def drag_picture(self, picture, pos, point, to, name):
-        """Drags the window showing `picture` at `pos` by its `point`; returns where it is."""
-        x, y = pos
-        px, py = point
-        self.display.drag(x + px, y + py, to[0] + px, to[1] + py)
-        deadline = time.time() + 5
-        while True:
-            found = picture.find(self.screenshot(name))
-            if found == tuple(to) or time.time() > deadline:
-                return found
-            time.sleep(0.1)
-
     def test_dragging_the_background_moves_the_window(self):
         (x, y), _ = self.launcher()
-        back = MAIN.point(lambda p: p != YELLOW, avoid=MAIN_CONTROLS)
+        back = MAIN.grip(MAIN_CONTROLS)
         to = (x + (80 if x + MAIN.w // 2 < OUTPUT_W // 2 else -80),
               y + (60 if y + MAIN.h // 2 < OUTPUT_H // 2 else -60))
-        self.assertEqual(self.drag_picture(MAIN, (x, y), back, to, "dragged"), to,
+        self.assertEqual(self.drag(MAIN, (x, y), back, to, "dragged"), to,
                          "dragging the background did not move the window there")
 
         # A press on a cut-out point reaches the desktop behind it: nothing moves.
         cut = MAIN.point(lambda p: p == YELLOW)
         away = (to[0] - 50, to[1] + 40)
-        self.assertEqual(self.drag_picture(MAIN, to, cut, away, "cut-out-drag"), to,
+        self.assertEqual(self.drag(MAIN, to, cut, away, "cut-out-drag", timeout=1), to,
                          "a press on a cut-out point dragged the window")
 
         # Once the compositor has ended the move, the first click on a control is the
@@ -97,8 +85,8 @@ class Nested(westonlib.WestonTest):
         right = lx + 150 + SETUP.w <= OUTPUT_W
         below = ly + 60 + SETUP.h <= OUTPUT_H
         to = (lx + 150 if right else lx + 256 - SETUP.w, ly + 60 if below else ly + 120 - SETUP.h)
-        back = SETUP.point(lambda p: p != YELLOW)
-        self.assertEqual(self.drag_picture(SETUP, setup, back, to, "setup-over-launcher"), to,
+        back = SETUP.grip()
+        self.assertEqual(self.drag(SETUP, setup, back, to, "setup-over-launcher"), to,
                          "dragging the setup window did not move it there")
         over = self.screenshot("setup-over-launcher")
 

@@ -3,7 +3,6 @@ black rectangle, and dragging its background moves it (Weston's window manager m
 
 import e2elib
 import westonlib
-from e2elib import YELLOW
 from westonlib import DESKTOP, OUTPUT_H, OUTPUT_W, yellow_pixels
 
 MAIN = westonlib.Picture(westonlib.art("main.png"))
@@ -41,13 +40,11 @@ class NestedXWayland(westonlib.WestonTest):
     def test_dragging_the_background_moves_the_window(self):
         self.start("launcher")
         (x, y), _ = self.wait_shown(MAIN, "launcher")
-        bx, by = MAIN.point(lambda p: p != YELLOW, avoid=MAIN_CONTROLS)
+        back = MAIN.grip(MAIN_CONTROLS)
         to = (x + (80 if x + MAIN.w // 2 < OUTPUT_W // 2 else -80),
               y + (60 if y + MAIN.h // 2 < OUTPUT_H // 2 else -60))
-        self.display.drag(x + bx, y + by, to[0] + bx, to[1] + by)
-        self.wait_until(lambda: MAIN.find(self.screenshot("dragged")) == to,
-                        message=f"the window did not move to {to}")
-
+        self.assertEqual(self.drag(MAIN, (x, y), back, to, "dragged"), to,
+                         "dragging the background did not move the window there")
 
 if __name__ == "__main__":
     e2elib.main()

@@ -20,6 +20,9 @@ ART_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "launche
 # The desktop's colour: what a cut-out shows where no other window lies behind it.
 DESKTOP = (32, 64, 96)
 OUTPUT_W, OUTPUT_H = 1024, 768
+# Points of the output that show the desktop once Weston is ready (a nested Weston may draw
+# its pointer at the origin until the pointer first moves).
+SPARE_POINTS = [(OUTPUT_W - 1, 0), (OUTPUT_W // 2, 0), (0, OUTPUT_H - 1)]
 
 WESTON_INI = f"""[core]
 idle-time=0
@@ -82,12 +85,11 @@ class Weston:
                 raise RuntimeError(f"weston exited:\n{self.log_text()}")
             if os.path.exists(os.path.join(self.runtime, self.socket)):
                 shot = self.screenshot(check=False)
-                if shot and all(shot.getpixel(p) == DESKTOP
-                                for p in [(0, 0), (OUTPUT_W - 1, 0), (0, OUTPUT_H - 1)]):
+                if shot and all(shot.getpixel(p) == DESKTOP for p in SPARE_POINTS):
                     break
             time.sleep(0.1)
         else:
-            corners = shot and [shot.getpixel(p) for p in [(0, 0), (OUTPUT_W - 1, 0)]]
+            corners = shot and [shot.getpixel(p) for p in SPARE_POINTS]
             raise RuntimeError(f"weston did not draw its desktop (corners {corners}):\n"
                                f"{self.log_text()}")
         if self.xwayland:
@@ -165,7 +167,8 @@ class Picture:
         self.kept = [(x, y) for y in range(self.h) for x in range(self.w) if px[x, y] != YELLOW]
         # Points of the top band (the banner: no control draws there) that pick out the
         # picture; the rarest colour among them is looked for first.
-        band = [(x, y) for (x, y) in self.kept if y < self.h * 2 // 5 and x % 5 == 0
+        self.band_h = self.h * 2 // 5
+        band = [(x, y) for (x, y) in self.kept if y < self.band_h and x % 5 == 0
                 and y % 5 == 0]
         counts = {}
         for p in band:
@@ -209,6 +212,11 @@ class Picture:
 
         return next((x, y) for y in range(4, self.h - 4, 3) for x in range(4, self.w - 4, 3)
                     if ok(x, y))
+
+    def grip(self, controls=()):
+        """A point of the background to drag the window by: away from the controls, and below
+        the banner, so that the pointer drawn there never hides the banner."""
+        return self.point(lambda p: p != YELLOW, avoid=[*controls, (0, 0, self.w, self.band_h)])
 
 
 def yellow_pixels(shot):
@@ -268,6 +276,30 @@ class WestonTest(e2elib.ProgramTest):
             if time.time() > deadline:
                 self.fail(f"the window's picture is not on the screen (see {self.shots})")
             time.sleep(0.1)
+
+    def drag(self, picture, pos, point, to, name, timeout=5):
+        """Drags the window showing `picture` at `pos` by its `point` so that it would lie at
+        `to`; returns where it is then. The button is held until the window is there (or
+        `timeout` has passed): a compositor starts a move only while the button is down, and
+        the program may ask for it late on a busy machine."""
+        x, y = pos
+        px, py = point
+        x1, y1 = to[0] + px, to[1] + py
+        self.display.xdotool("mousemove", "--sync", x + px, y + py)
+        self.display.xdotool("mousedown", 1)
+        steps = 8
+        for i in range(1, steps + 1):
+            self.display.xdotool("mousemove", x + px + (x1 - x - px) * i // steps,
+                                 y + py + (y1 - y - py) * i // steps)
+            time.sleep(0.03)
+        deadline = time.time() + timeout
+        while picture.find(self.weston.screenshot()) != tuple(to) and time.time() < deadline:
+            # A move that began after the pointer stopped follows its next motion.
+            self.display.xdotool("mousemove", x1 + 1, y1)
+            self.display.xdotool("mousemove", x1, y1)
+            time.sleep(0.1)
+        self.display.xdotool("mouseup", 1)
+        return picture.find(self.screenshot(name))
 
     def wait_gone(self, picture, name, timeout=10):
         deadline = time.time() + timeout
