@@ -1,13 +1,11 @@
 """The launcher as an X client of Weston's XWayland: its cut-outs show what lies behind, not a
-black rectangle, and dragging its background moves it (Weston's window manager moves it)."""
+black rectangle."""
 
 import e2elib
 import westonlib
-from westonlib import DESKTOP, OUTPUT_H, OUTPUT_W, yellow_pixels
+from westonlib import DESKTOP, yellow_pixels
 
 MAIN = westonlib.Picture(westonlib.art("main.png"))
-MAIN_CONTROLS = [(360, 144, 43, 30), (312, 144, 49, 30), (16, 149, 57, 25), (336, 130, 64, 14),
-                 (334, 112, 64, 14), (160, 152, 57, 19), (232, 152, 73, 19)]
 
 
 def desktop_under_shadow(pixel):
@@ -31,20 +29,6 @@ class XWayland(westonlib.WestonTest):
         self.assertGreater(MAIN.shown(shot, (x, y)), 0.9)
         self.assert_quiet()
 
-
-class NestedXWayland(westonlib.WestonTest):
-    nested = True
-    xwayland = True
-    platform = "xcb"
-
-    def test_dragging_the_background_moves_the_window(self):
-        self.start("launcher")
-        (x, y), _ = self.wait_shown(MAIN, "launcher")
-        back = MAIN.grip(MAIN_CONTROLS)
-        to = (x + (80 if x + MAIN.w // 2 < OUTPUT_W // 2 else -80),
-              y + (60 if y + MAIN.h // 2 < OUTPUT_H // 2 else -60))
-        self.assertEqual(self.drag(MAIN, (x, y), back, to, "dragged"), to,
-                         "dragging the background did not move the window there")
 
 if __name__ == "__main__":
     e2elib.main()

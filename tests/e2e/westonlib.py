@@ -8,6 +8,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -239,6 +240,7 @@ class WestonTest(e2elib.ProgramTest):
             self.addCleanup(self.display.stop)
         self.weston = Weston(self.display, xwayland=self.xwayland)
         self.addCleanup(self.weston.stop)
+        self.addCleanup(self._weston_log_tail)
         self.weston.start()
         # Screenshots are kept where VANTORIX_SHOT_DIR says, else dropped after the test.
         keep = os.environ.get("VANTORIX_SHOT_DIR")
@@ -248,6 +250,12 @@ class WestonTest(e2elib.ProgramTest):
         else:
             self.shots = tempfile.mkdtemp(prefix="vantorix-shots-")
             self.addCleanup(shutil.rmtree, self.shots, True)
+
+    def _weston_log_tail(self):
+        # What the compositor said last; CTest shows it only when the test fails.
+        tail = self.weston.log_text().splitlines()[-12:]
+        if tail:
+            sys.stderr.write("--- last lines of weston.log:\n" + "\n".join(tail) + "\n")
 
     def program_env(self, extra):
         if self.platform == "xcb":
@@ -314,3 +322,26 @@ class WestonTest(e2elib.ProgramTest):
             noise = [line for line in f if re.search(r"not support|QWindow::|qt\.qpa", line)]
         self.assertEqual(noise, [], "the program warns about the platform")
 
+
+# The launcher's windows, and the controls of its main window (client rectangles): no drag
+# starts on them.
+MAIN = Picture(art("main.png"))
+SETUP = Picture(art("setup.png"))
+SETUP_REGION = (16, 149, 57, 25)
+MAIN_CONTROLS = [(360, 144, 43, 30), (312, 144, 49, 30), (16, 149, 57, 25), (336, 130, 64, 14),
+                 (334, 112, 64, 14), (160, 152, 57, 19), (232, 152, 73, 19)]
+
+
+class LauncherTest(WestonTest):
+    def launcher(self):
+        """Starts the launcher; returns where its main window is, and the screenshot."""
+        self.start("launcher")
+        return self.wait_shown(MAIN, "launcher")
+
+    def open_setup(self, launcher_pos):
+        """Clicks Setup on the main window at `launcher_pos`; returns where the setup window
+        is, and the screenshot."""
+        x, y = launcher_pos
+        rx, ry, rw, rh = SETUP_REGION
+        self.display.click(x + rx + rw // 2, y + ry + rh // 2)
+        return self.wait_shown(SETUP, "setup")
