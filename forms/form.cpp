@@ -21,12 +21,6 @@ std::function<void(const QString &)> &errorBox()
     return box;
 }
 
-// Wayland leaves the placing and stacking of windows to the compositor.
-bool platformPlacesWindows()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 } // namespace
 
 Form::Form(QWidget *parent)
@@ -76,7 +70,7 @@ void Form::reject()
 
 void Form::centreOnScreen()
 {
-    if (platformPlacesWindows())
+    if (compositorPlacesWindows())
         return;
     QScreen *s = screen();
     if (!s)
@@ -116,6 +110,11 @@ void Form::keyPressEvent(QKeyEvent *event)
         return;
     if (const char ch = typedCharacter(*event))
         FormKeyPress(ch);
+}
+
+bool compositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void showError(QWidget *parent, const QString &message)

@@ -53,6 +53,12 @@ private:
     void centreOnScreen();
 };
 
+// True where the compositor, not the program, places top-level windows and decides which
+// one is active and on top (Wayland). There a program's move() of a top-level window,
+// raise() and activateWindow() do nothing, and some Qt versions warn about activation
+// requests; the windows leave placement and activation to the compositor.
+bool compositorPlacesWindows();
+
 // The error box: a message above every window, titled with the program's name.
 void showError(QWidget *parent, const QString &message);
 // Tests record the messages instead of showing a box; an empty function restores the box.

@@ -2,8 +2,10 @@
 #include "forms/formshaper.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace forms {
 
@@ -14,6 +16,12 @@ FormShaper::FormShaper(QWidget *window, QWidget *background, const QImage &pictu
     , m_background(background)
     , m_outline(outline(picture, maskColor))
 {
+    // Only the picture inside the outline is painted; everything else stays transparent.
+    m_window->setAttribute(Qt::WA_TranslucentBackground);
+    m_window->setAutoFillBackground(false);
+    if (m_background && m_background != m_window)
+        m_background->setMask(m_outline.translated(-m_background->mapTo(m_window, QPoint())));
+    // Input (and on X11 the window's shape) follows the outline.
     m_window->setMask(m_outline);
     m_window->installEventFilter(this);
 }
@@ -38,12 +46,16 @@ bool FormShaper::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         auto *me = static_cast<QMouseEvent *>(event);
         const QPoint global = me->globalPosition().toPoint();
-        if (me->button() == Qt::LeftButton && startsDrag(m_window->mapFromGlobal(global))) {
-            m_dragging = true;
-            m_grabOffset = global - m_window->pos();
+        if (me->button() != Qt::LeftButton || !startsDrag(m_window->mapFromGlobal(global)))
+            break;
+        // The compositor or window manager moves the window where there is one: a program
+        // cannot place itself on Wayland.
+        QWindow *handle = m_window->windowHandle();
+        if (handle && handle->startSystemMove())
             return true;
-        }
-        break;
+        m_dragging = true;
+        m_grabOffset = global - m_window->pos();
+        return true;
     }
     case QEvent::MouseMove:
         if (m_dragging) {

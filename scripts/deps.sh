@@ -9,6 +9,7 @@ packages=(
   fonts-liberation desktop-file-utils libglib2.0-bin
   xvfb xdotool x11-utils imagemagick python3 python3-pil
   x11-xkb-utils x11-xserver-utils  # setxkbmap and xset: keyboard layouts and Num Lock in tests
+  qt6-wayland weston xwayland
   clang libclang-rt-14-dev valgrind
   wine wine64
 )

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,7 @@ private slots:
     void errorInHandlerIsReportedAndProgramCarriesOn();
     void showCentresAndRunsFormShow();
     void shaperCutsOutTheMaskColour();
+    void shapedWindowPaintsNothingOutsideItsOutline();
     void closingTheMainWindowEndsTheLoop();
 
 private:
@@ -192,6 +194,36 @@ void TestForms::shaperCutsOutTheMaskColour()
     QVERIFY(outline.contains(QPoint(1, 0)));
     QVERIFY(outline.contains(QPoint(19, 9)));
     QCOMPARE(outline.boundingRect(), QRect(1, 0, 19, 10));
+}
+
+void TestForms::shapedWindowPaintsNothingOutsideItsOutline()
+{
+    // A window of the base (its own background is black) with a background picture whose
+    // left column and top row are cut out.
+    ProbeForm form;
+    QImage art(120, 80, QImage::Format_RGB32);
+    art.fill(qRgb(40, 90, 160));
+    for (int i = 0; i < 120; ++i)
+        art.setPixel(i, 0, qRgb(255, 255, 0));
+    for (int i = 0; i < 80; ++i)
+        art.setPixel(0, i, qRgb(255, 255, 0));
+    auto *background = new QLabel(&form);
+    background->setPixmap(QPixmap::fromImage(art));
+    background->setGeometry(0, 0, 120, 80);
+    background->lower();
+    new forms::FormShaper(&form, background, art);
+
+    // What the window paints where, as on Wayland, the window mask does not clip drawing:
+    // nothing in the cut-outs, the picture elsewhere.
+    form.clearMask();
+    QImage shown(120, 80, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    form.render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    for (const QPoint p : {QPoint(0, 0), QPoint(50, 0), QPoint(0, 40), QPoint(119, 0)})
+        QCOMPARE(shown.pixel(p), qRgba(0, 0, 0, 0));
+    for (const QPoint p : {QPoint(1, 1), QPoint(60, 40), QPoint(119, 79)})
+        QCOMPARE(shown.pixel(p), qRgb(40, 90, 160));
+    QVERIFY(form.testAttribute(Qt::WA_TranslucentBackground));
 }
 
 void TestForms::closingTheMainWindowEndsTheLoop()

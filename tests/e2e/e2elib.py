@@ -22,6 +22,16 @@ YELLOW = (255, 255, 0)
 SETUP_REGION = (16, 149, 57, 25)
 
 
+def with_extra(env, extra):
+    """The environment `env` with the variables of `extra` set; a value of None removes one."""
+    for key, value in (extra or {}).items():
+        if value is None:
+            env.pop(key, None)
+        else:
+            env[key] = value
+    return env
+
+
 def program(name):
     path = os.path.join(BUILD_DIR, name, name)
     if not os.path.exists(path):
@@ -75,13 +85,7 @@ class Display:
         env.pop("QT_QPA_PLATFORM", None)
         env.pop("WAYLAND_DISPLAY", None)
         env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="xdg-"))
-        for key, value in (extra or {}).items():
-            # None removes a variable.
-            if value is None:
-                env.pop(key, None)
-            else:
-                env[key] = value
-        return env
+        return with_extra(env, extra)
 
     def stop(self):
         if self.proc:
@@ -181,8 +185,7 @@ class ProgramTest(unittest.TestCase):
     no test starts the machine's Wine by accident)."""
 
     def setUp(self):
-        self.display = Display().start()
-        self.addCleanup(self.display.stop)
+        self.start_display()
         self.workdir = tempfile.mkdtemp(prefix="vantorix-e2e-")
         self.addCleanup(shutil.rmtree, self.workdir, True)
         self.game = os.path.join(self.workdir, "game")
@@ -219,6 +222,15 @@ class ProgramTest(unittest.TestCase):
     def game_was_running_when_released(self, record):
         return os.path.exists(os.path.join(self.starts, f"{record['pid']}.done"))
 
+    def start_display(self):
+        """Starts what the programs show their windows on: here a bare Xvfb."""
+        self.display = Display().start()
+        self.addCleanup(self.display.stop)
+
+    def program_env(self, extra):
+        """The environment a program starts with, on the test's display."""
+        return self.display.env(extra)
+
     def start(self, name, env=None, wrapper=None, stdin=None):
         """Starts a built program; `wrapper` (a command as a list, e.g. valgrind and its
         options) runs it when given; `stdin` is its input (this test's own when None)."""
@@ -229,7 +241,7 @@ class ProgramTest(unittest.TestCase):
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
             self.proc = subprocess.Popen([*(wrapper or []), program(name)], cwd=self.game,
-                                         env=self.display.env(extra), stdin=stdin,
+                                         env=self.program_env(extra), stdin=stdin,
                                          stdout=log, stderr=subprocess.STDOUT)
         self.addCleanup(self._stop_program)
         return self.proc

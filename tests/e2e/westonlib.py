@@ -1,0 +1,343 @@
+"""Weston for the real-window tests: a compositor of the test's own, headless (the pixman
+renderer, read back with weston-screenshooter) or nested in a private Xvfb (its output is a
+window on that display, so xdotool there clicks and types into the compositor), with
+XWayland on request. Wayland clients cannot learn where the compositor put their windows:
+the tests find a window on a screenshot by its picture."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image
+
+import e2elib
+from e2elib import YELLOW
+
+ART_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "launcher")
+# The desktop's colour: what a cut-out shows where no other window lies behind it.
+DESKTOP = (32, 64, 96)
+OUTPUT_W, OUTPUT_H = 1024, 768
+# Points of the output that show the desktop once Weston is ready (a nested Weston may draw
+# its pointer at the origin until the pointer first moves).
+SPARE_POINTS = [(OUTPUT_W - 1, 0), (OUTPUT_W // 2, 0), (0, OUTPUT_H - 1)]
+
+WESTON_INI = f"""[core]
+idle-time=0
+
+[shell]
+background-color=0xff{DESKTOP[0]:02x}{DESKTOP[1]:02x}{DESKTOP[2]:02x}
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+"""
+
+
+def art(name):
+    return Image.open(os.path.join(ART_DIR, name)).convert("RGB")
+
+
+class Weston:
+    """A Weston compositor with a private runtime folder and socket. `x_display`: nest it in
+    that X display (x11 backend) instead of running headless."""
+
+    _count = 0
+
+    def __init__(self, x_display=None, xwayland=False):
+        self.x_display = x_display
+        self.xwayland = xwayland
+        self.proc = None
+        self.runtime = None
+        self.x_name = None
+
+    def start(self):
+        # mkdtemp makes the folder 0700, as Wayland's runtime folder must be.
+        self.runtime = tempfile.mkdtemp(prefix="vantorix-wl-")
+        Weston._count += 1
+        self.socket = f"vantorix-{os.getpid()}-{Weston._count}"
+        ini = os.path.join(self.runtime, "weston.ini")
+        with open(ini, "w") as f:
+            f.write(WESTON_INI)
+        self.log = os.path.join(self.runtime, "weston.log")
+        backend = "x11" if self.x_display else "headless"
+        args = ["weston", f"--backend={backend}-backend.so", "--use-pixman", "--debug",
+                f"--socket={self.socket}", f"--width={OUTPUT_W}", f"--height={OUTPUT_H}",
+                f"--config={ini}", f"--log={self.log}", "--idle-time=0"]
+        if self.xwayland:
+            args.append("--xwayland")
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("DISPLAY", None)
+        if self.x_display:
+            env["DISPLAY"] = self.x_display.name
+        self.proc = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        # Ready once the desktop is drawn: the shell's background fills the output.
+        deadline = time.time() + 20
+        shot = None
+        while time.time() < deadline:
+            if self.proc.poll() is not None:
+                raise RuntimeError(f"weston exited:\n{self.log_text()}")
+            if os.path.exists(os.path.join(self.runtime, self.socket)):
+                shot = self.screenshot(check=False)
+                if shot and all(shot.getpixel(p) == DESKTOP for p in SPARE_POINTS):
+                    break
+            time.sleep(0.1)
+        else:
+            corners = shot and [shot.getpixel(p) for p in SPARE_POINTS]
+            raise RuntimeError(f"weston did not draw its desktop (corners {corners}):\n"
+                               f"{self.log_text()}")
+        if self.xwayland:
+            found = re.search(r"xserver listening on display (:\d+)", self.log_text())
+            if not found:
+                raise RuntimeError(f"weston started no XWayland:\n{self.log_text()}")
+            self.x_name = found.group(1)
+        return self
+
+    def log_text(self):
+        try:
+            with open(self.log, errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def stop(self):
+        if self.proc:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait(timeout=10)
+            self.proc = None
+        if self.runtime:
+            shutil.rmtree(self.runtime, True)
+
+    def client_env(self, extra=None):
+        """A Wayland client's environment: this compositor, and no X display to fall back to."""
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket,
+                   QT_QPA_PLATFORM="wayland")
+        env.pop("DISPLAY", None)
+        return e2elib.with_extra(env, extra)
+
+    def x_client_env(self, extra=None):
+        """An X client's environment on this compositor's XWayland."""
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, DISPLAY=self.x_name,
+                   QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        return e2elib.with_extra(env, extra)
+
+    def screenshot(self, path=None, check=True):
+        """The output as the compositor draws it (weston-screenshooter; needs --debug)."""
+        folder = tempfile.mkdtemp(prefix="vantorix-shot-")
+        try:
+            out = subprocess.run(["weston-screenshooter"], cwd=folder, env=self.client_env(),
+                                 capture_output=True, text=True, timeout=30)
+            files = [f for f in os.listdir(folder) if f.endswith(".png")]
+            if out.returncode != 0 or not files:
+                if check:
+                    raise RuntimeError(f"weston-screenshooter failed: {out.stderr}")
+                return None
+            shot = Image.open(os.path.join(folder, files[0])).convert("RGB")
+            if path:
+                shot.save(path)
+            return shot
+        finally:
+            shutil.rmtree(folder, True)
+
+
+class Picture:
+    """A window's art: where it is cut out, and where it is shown on a screenshot."""
+
+    def __init__(self, image):
+        self.image = image
+        self.w, self.h = image.size
+        px = image.load()
+        self.px = px
+        self.cut = [(x, y) for y in range(self.h) for x in range(self.w) if px[x, y] == YELLOW]
+        self.kept = [(x, y) for y in range(self.h) for x in range(self.w) if px[x, y] != YELLOW]
+        # Points of the top band (the banner: no control draws there) that pick out the
+        # picture; the rarest colour among them is looked for first.
+        self.band_h = self.h * 2 // 5
+        band = [(x, y) for (x, y) in self.kept if y < self.band_h and x % 5 == 0
+                and y % 5 == 0]
+        counts = {}
+        for p in band:
+            counts[px[p]] = counts.get(px[p], 0) + 1
+        self.anchor = min(band, key=lambda p: counts[px[p]])
+        self.samples = band
+
+    def find(self, shot):
+        """(x, y) where the picture's banner is shown in full on `shot`; None if nowhere."""
+        spx = shot.load()
+        sw, sh = shot.size
+        ax, ay = self.anchor
+        colour = self.px[self.anchor]
+        for i, p in enumerate(shot.getdata()):
+            if p != colour:
+                continue
+            x, y = i % sw - ax, i // sw - ay
+            if x < 0 or y < 0 or x + self.w > sw or y + self.h > sh:
+                continue
+            if all(spx[x + sx, y + sy] == self.px[sx, sy] for sx, sy in self.samples):
+                return x, y
+        return None
+
+    def shown(self, shot, pos):
+        """The share of the picture's kept pixels that `shot` shows at `pos` (controls drawn
+        over the art account for the rest)."""
+        spx = shot.load()
+        x0, y0 = pos
+        same = sum(1 for x, y in self.kept if spx[x0 + x, y0 + y] == self.px[x, y])
+        return same / len(self.kept)
+
+    def point(self, pred, avoid=()):
+        """A point of the picture with a 7x7 block around it all satisfying `pred` (on the
+        picture's colours), away from the rectangles in `avoid`."""
+
+        def ok(x, y):
+            if any(ax - 4 <= x < ax + aw + 4 and ay - 4 <= y < ay + ah + 4
+                   for ax, ay, aw, ah in avoid):
+                return False
+            return all(pred(self.px[x + dx, y + dy]) for dx in range(-3, 4) for dy in range(-3, 4))
+
+        return next((x, y) for y in range(4, self.h - 4, 3) for x in range(4, self.w - 4, 3)
+                    if ok(x, y))
+
+    def grip(self, controls=()):
+        """A point of the background to drag the window by: away from the controls, and below
+        the banner, so that the pointer drawn there never hides the banner."""
+        return self.point(lambda p: p != YELLOW, avoid=[*controls, (0, 0, self.w, self.band_h)])
+
+
+def yellow_pixels(shot):
+    return sum(1 for p in shot.getdata() if p == YELLOW)
+
+
+class WestonTest(e2elib.ProgramTest):
+    """Runs the programs on a Weston of the test's own: headless, or with `nested` set,
+    inside a private Xvfb that xdotool drives. `platform`: "wayland", or "xcb" for
+    XWayland."""
+
+    nested = False
+    xwayland = False
+    platform = "wayland"
+
+    def start_display(self):
+        self.display = None
+        if self.nested:
+            self.display = e2elib.Display().start()
+            self.addCleanup(self.display.stop)
+        self.weston = Weston(self.display, xwayland=self.xwayland)
+        self.addCleanup(self.weston.stop)
+        self.addCleanup(self._weston_log_tail)
+        self.weston.start()
+        # Screenshots are kept where VANTORIX_SHOT_DIR says, else dropped after the test.
+        keep = os.environ.get("VANTORIX_SHOT_DIR")
+        if keep:
+            self.shots = os.path.join(keep, self.id().split(".", 1)[-1])
+            os.makedirs(self.shots, exist_ok=True)
+        else:
+            self.shots = tempfile.mkdtemp(prefix="vantorix-shots-")
+            self.addCleanup(shutil.rmtree, self.shots, True)
+
+    def _weston_log_tail(self):
+        # What the compositor said last; CTest shows it only when the test fails.
+        tail = self.weston.log_text().splitlines()[-12:]
+        if tail:
+            sys.stderr.write("--- last lines of weston.log:\n" + "\n".join(tail) + "\n")
+
+    def program_env(self, extra):
+        if self.platform == "xcb":
+            return self.weston.x_client_env(extra)
+        return self.weston.client_env(extra)
+
+    def screenshot(self, name):
+        """A screenshot, with the pointer parked in the output's corner (the compositor draws
+        it), kept under the test's folder as `name`.png."""
+        if self.display:
+            corner = (OUTPUT_W - 1, OUTPUT_H - 1)
+            where = self.display.xdotool("getmouselocation", "--shell")
+            here = dict(line.split("=", 1) for line in where.splitlines() if "=" in line)
+            if (int(here["X"]), int(here["Y"])) != corner:
+                self.display.xdotool("mousemove", "--sync", *corner)
+        return self.weston.screenshot(os.path.join(self.shots, f"{name}.png"))
+
+    def wait_shown(self, picture, name, timeout=15):
+        """Waits until `picture` is on the screen; returns where, and the screenshot."""
+        deadline = time.time() + timeout
+        while True:
+            shot = self.screenshot(name)
+            pos = picture.find(shot)
+            if pos:
+                return pos, shot
+            if time.time() > deadline:
+                self.fail(f"the window's picture is not on the screen (see {self.shots})")
+            time.sleep(0.1)
+
+    def drag(self, picture, pos, point, to, name, timeout=5):
+        """Drags the window showing `picture` at `pos` by its `point` so that it would lie at
+        `to`; returns where it is then. The button is held until the window is there (or
+        `timeout` has passed): a compositor starts a move only while the button is down, and
+        the program may ask for it late on a busy machine."""
+        x, y = pos
+        px, py = point
+        x1, y1 = to[0] + px, to[1] + py
+        self.display.xdotool("mousemove", "--sync", x + px, y + py)
+        self.display.xdotool("mousedown", 1)
+        steps = 8
+        for i in range(1, steps + 1):
+            self.display.xdotool("mousemove", x + px + (x1 - x - px) * i // steps,
+                                 y + py + (y1 - y - py) * i // steps)
+            time.sleep(0.03)
+        deadline = time.time() + timeout
+        while picture.find(self.weston.screenshot()) != tuple(to) and time.time() < deadline:
+            # A move that began after the pointer stopped follows its next motion.
+            self.display.xdotool("mousemove", x1 + 1, y1)
+            self.display.xdotool("mousemove", x1, y1)
+            time.sleep(0.1)
+        self.display.xdotool("mouseup", 1)
+        return picture.find(self.screenshot(name))
+
+    def wait_gone(self, picture, name, timeout=10):
+        deadline = time.time() + timeout
+        while picture.find(self.screenshot(name)):
+            if time.time() > deadline:
+                self.fail("the window is still on the screen")
+            time.sleep(0.1)
+
+    def assert_quiet(self):
+        """Nothing in the program's output about what the platform will not do."""
+        with open(self.log, errors="replace") as f:
+            noise = [line for line in f if re.search(r"not support|QWindow::|qt\.qpa", line)]
+        self.assertEqual(noise, [], "the program warns about the platform")
+
+
+# The launcher's windows, and the controls of its main window (client rectangles): no drag
+# starts on them.
+MAIN = Picture(art("main.png"))
+SETUP = Picture(art("setup.png"))
+SETUP_REGION = (16, 149, 57, 25)
+MAIN_CONTROLS = [(360, 144, 43, 30), (312, 144, 49, 30), (16, 149, 57, 25), (336, 130, 64, 14),
+                 (334, 112, 64, 14), (160, 152, 57, 19), (232, 152, 73, 19)]
+
+
+class LauncherTest(WestonTest):
+    def launcher(self):
+        """Starts the launcher; returns where its main window is, and the screenshot."""
+        self.start("launcher")
+        return self.wait_shown(MAIN, "launcher")
+
+    def open_setup(self, launcher_pos):
+        """Clicks Setup on the main window at `launcher_pos`; returns where the setup window
+        is, and the screenshot."""
+        x, y = launcher_pos
+        rx, ry, rw, rh = SETUP_REGION
+        self.display.click(x + rx + rw // 2, y + ry + rh // 2)
+        return self.wait_shown(SETUP, "setup")
