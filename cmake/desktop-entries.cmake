@@ -17,7 +17,7 @@ endif()
 string(SHA256 id "${game}")
 string(SUBSTRING "${id}" 0 12 id)
 
-# A value of type string (Desktop Entry Specification, "Possible value types"): a backslash
+# A value of type string (freedesktop.org desktop entries, "Possible value types"): a backslash
 # is written as \\; spaces at the end would be cut off by readers, so they are written \s.
 function(desktop_string out value)
   string(REPLACE "\\" "\\\\" value "${value}")
@@ -30,7 +30,7 @@ function(desktop_string out value)
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# One argument of Exec (Desktop Entry Specification, "The Exec key"): always in double
+# One argument of Exec (freedesktop.org desktop entries, "The Exec key"): always in double
 # quotes, with " ` $ and \ escaped by a backslash and % doubled (no field codes); Exec is
 # itself of type string, so each backslash is then doubled once more.
 function(desktop_exec_arg out value)

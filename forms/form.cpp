@@ -112,6 +112,35 @@ void Form::keyPressEvent(QKeyEvent *event)
         FormKeyPress(ch);
 }
 
+namespace {
+
+// Gives the program its icon once the window it watches has painted its first frame.
+class IconAfterFirstPaint : public QObject
+{
+public:
+    explicit IconAfterFirstPaint(QWidget *window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Posted: the frame being painted reaches the screen first.
+            QTimer::singleShot(0, this, [] {
+                QIcon icon(QStringLiteral(":/icon32.png"));
+                icon.addFile(QStringLiteral(":/icon256.png"));
+                QApplication::setWindowIcon(icon);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 bool compositorPlacesWindows()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -165,15 +194,10 @@ int runProgram(int argc, char **argv, const QString &title,
 {
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(title);
-    // The icon is for the window manager and the task bar, not for the first frame, and
-    // decoding both sizes costs as much as drawing the window: it follows as soon as the
-    // event loop runs.
-    QTimer::singleShot(0, &app, [] {
-        QIcon icon(QStringLiteral(":/icon32.png"));
-        icon.addFile(QStringLiteral(":/icon256.png"));
-        QApplication::setWindowIcon(icon);
-    });
     const std::unique_ptr<Form> mainWindow = makeMainWindow();
+    // The icon is for the window manager and the task bar, not for the first frame, and
+    // decoding both sizes costs as much as drawing the window: it follows the first frame.
+    IconAfterFirstPaint iconLater(mainWindow.get());
     return exec(*mainWindow);
 }
 

@@ -2,7 +2,6 @@
 #include "forms/formshaper.h"
 
 #include <QBitmap>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
