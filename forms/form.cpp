@@ -21,6 +21,28 @@ std::function<void(const QString &)> &errorBox()
     return box;
 }
 
+// Gives the program its icon once the window it watches has painted its first frame.
+class IconAfterFirstPaint : public QObject
+{
+public:
+    explicit IconAfterFirstPaint(QWidget *window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Posted: the frame being painted reaches the screen first.
+            QTimer::singleShot(0, this, [] {
+                QIcon icon(QStringLiteral(":/icon32.png"));
+                icon.addFile(QStringLiteral(":/icon256.png"));
+                QApplication::setWindowIcon(icon);
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 Form::Form(QWidget *parent)
@@ -111,35 +133,6 @@ void Form::keyPressEvent(QKeyEvent *event)
     if (const char ch = typedCharacter(*event))
         FormKeyPress(ch);
 }
-
-namespace {
-
-// Gives the program its icon once the window it watches has painted its first frame.
-class IconAfterFirstPaint : public QObject
-{
-public:
-    explicit IconAfterFirstPaint(QWidget *window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Posted: the frame being painted reaches the screen first.
-            QTimer::singleShot(0, this, [] {
-                QIcon icon(QStringLiteral(":/icon32.png"));
-                icon.addFile(QStringLiteral(":/icon256.png"));
-                QApplication::setWindowIcon(icon);
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 bool compositorPlacesWindows()
 {

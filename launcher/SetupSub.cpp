@@ -72,6 +72,11 @@ QByteArray TSetupSubForm::ConfigStr(char key, const QByteArray &command) const
     return binding::ConfigStr(key, command);
 }
 
+QByteArray TSetupSubForm::bindLine(int slot, char key) const
+{
+    return ConfigStr(key, binding::slotTable[size_t(slot - 1)].command);
+}
+
 TGetKeyForm *TSetupSubForm::keyForm()
 {
     if (!m_keyForm)
@@ -124,15 +129,16 @@ void TSetupSubForm::KeyCellClick(int slot)
     // The slot's own line takes the new binding; a slot that nothing binds yet gets a new
     // last line.
     const char key = dialog->NewKey;
-    ConfigFile.storeLine(slot, ConfigStr(key, binding::slotTable[size_t(slot - 1)].command));
+    ConfigFile.storeLine(slot, bindLine(slot, key));
     m_edits[size_t(slot - 1)] = key;
     showKeys();
 }
 
 void TSetupSubForm::showKeys()
 {
+    const std::array<QList<QByteArray>, slotCount> alsoBound = ConfigFile.alsoBoundToEach();
     for (int slot = 1; slot <= slotCount; ++slot)
-        showKey(slot, ConfigFile.keyWord(slot), ConfigFile.alsoBoundTo(slot));
+        showKey(slot, ConfigFile.keyWord(slot), alsoBound[size_t(slot - 1)]);
 }
 
 void TSetupSubForm::showKey(int slot, const QByteArray &word, const QList<QByteArray> &alsoBoundTo)
@@ -172,8 +178,7 @@ void TSetupSubForm::OkClick()
     if (saved) {
         for (int slot = 1; slot <= slotCount; ++slot) {
             if (const char key = m_edits[size_t(slot - 1)])
-                current.storeLine(slot,
-                                  ConfigStr(key, binding::slotTable[size_t(slot - 1)].command));
+                current.storeLine(slot, bindLine(slot, key));
         }
         saved = current.save(fileName);
     }

@@ -48,6 +48,8 @@ private:
     void CancelClick();
 
     forms::ClickLabel *keyCell(int slot) const;
+    // The slot's bind line for a key, composed by ConfigStr.
+    QByteArray bindLine(int slot, char key) const;
     // Shows each slot's key word from the buffer, and flags the keys that another line of the
     // file binds too.
     void showKeys();

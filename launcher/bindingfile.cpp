@@ -272,28 +272,37 @@ bool BindingFile::store(int slot, char key)
 
 QList<QByteArray> BindingFile::alsoBoundTo(int slot) const
 {
-    const int own = slotLine(slot);
-    const QByteArray key = keyWord(slot);
-    if (own < 0 || key.isEmpty())
-        return {};
-    const char *command = slotTable[size_t(slot - 1)].command;
+    return validSlot(slot) ? alsoBoundToEach()[size_t(slot - 1)] : QList<QByteArray>();
+}
 
-    QList<QByteArray> commands;
+std::array<QList<QByteArray>, 15> BindingFile::alsoBoundToEach() const
+{
+    std::array<QByteArray, 15> keys;
+    for (const Slot &slot : slotTable)
+        keys[size_t(slot.number - 1)] = keyWord(slot.number);
+
+    std::array<QList<QByteArray>, 15> others;
     for (int n = 0; n < lineCount(); ++n) {
         const std::optional<BindLine> bind = readBindLine(lineView(n));
-        if (n == own || !bind || !sameIgnoringCase(bind->key, key)
-            || isCommand(bind->rest, command))
+        if (!bind)
             continue;
         const QByteArrayView other = unquoted(bind->rest);
         if (other.isEmpty()) // bind K "" binds nothing
             continue;
-        const bool listed
-                = std::any_of(commands.cbegin(), commands.cend(),
-                              [&](const QByteArray &c) { return sameIgnoringCase(c, other); });
-        if (!listed)
-            commands.append(other.toByteArray());
+        for (const Slot &slot : slotTable) {
+            const size_t i = size_t(slot.number - 1);
+            if (keys[i].isEmpty() || n == m_slotLines[i] || !sameIgnoringCase(bind->key, keys[i])
+                || isCommand(bind->rest, slot.command))
+                continue;
+            QList<QByteArray> &commands = others[i];
+            const bool listed
+                    = std::any_of(commands.cbegin(), commands.cend(),
+                                  [&](const QByteArray &c) { return sameIgnoringCase(c, other); });
+            if (!listed)
+                commands.append(other.toByteArray());
+        }
     }
-    return commands;
+    return others;
 }
 
 } // namespace binding

@@ -102,6 +102,8 @@ public:
     // in file order, each once (ASCII case ignored). Empty when the slot has no
     // key word.
     QList<QByteArray> alsoBoundTo(int slot) const;
+    // alsoBoundTo() of every slot, slot 1 first, from one pass over the file.
+    std::array<QList<QByteArray>, 15> alsoBoundToEach() const;
 
 private:
     // A line as read is a span of m_data; a stored line is an entry of
