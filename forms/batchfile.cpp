@@ -5,8 +5,10 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
+// clang-format off: <shellapi.h> needs the types of <windows.h>
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 #else
 #include <QProcess>
 #include <QStandardPaths>

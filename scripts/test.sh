@@ -1,19 +1,45 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds everything and runs every test: unit and real-window tests, the same suite built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzzing run of the
-# binding file.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run of the binding
+# file, and the Windows build: its unit suites and real-window tests under Wine, and its zip.
+#
+# The Windows build needs Qt for Windows, which scripts/windows-qt.sh builds once into a
+# cache outside the tree (about 30 minutes on 2 cores the first time). For a quick local
+# run, VANTORIX_SKIP_WINDOWS=1 leaves the Windows build out; CI never does.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 bash scripts/deps.sh
 
+windows=1
+if [ "${VANTORIX_SKIP_WINDOWS:-}" = 1 ]; then
+  if [ "${CI:-}" = true ]; then
+    echo "VANTORIX_SKIP_WINDOWS is ignored in CI: the Windows build is tested too"
+  else
+    echo "VANTORIX_SKIP_WINDOWS=1: the Windows build is left out"
+    windows=0
+  fi
+fi
+if [ $windows = 1 ]; then
+  echo "=== Qt for Windows"
+  VANTORIX_QT_WINDOWS=$(bash scripts/windows-qt.sh | tail -n1)
+  export VANTORIX_QT_WINDOWS
+fi
+
 jobs=$(nproc)
-for preset in default asan fuzz; do
+presets=(default asan fuzz)
+[ $windows = 1 ] && presets+=(windows-test)
+for preset in "${presets[@]}"; do
   echo "=== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "=== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+if [ $windows = 1 ]; then
+  echo "=== Windows package"
+  bash scripts/package.sh
+fi

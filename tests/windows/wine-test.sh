@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs a Qt Test suite of the Windows build under Wine: wine-test.sh SUITE.exe [ARGS...].
+# Wine does not pass a Windows program's output on to a redirected standard output, so the
+# suite writes it to a file, shown here; the exit status is the suite's.
+set -uo pipefail
+exe=$1; shift
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export WINEDEBUG=-all
+env -u DISPLAY -u WAYLAND_DISPLAY wine "$exe" -o "$(winepath -w "$out/result.txt" 2>/dev/null)",txt "$@"
+status=$?
+cat "$out/result.txt" 2>/dev/null || echo "(the suite wrote no result file)"
+exit $status
