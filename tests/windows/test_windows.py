@@ -1,0 +1,165 @@
+# SPDX-License-Identifier: MIT
+"""The Windows build under Wine, on a real X display with a window manager: the launcher's
+cut-out outline, a re-binding through Setup written byte for byte, the key codes Windows
+itself gives, Start through the shell, the error box for a missing batch file, and the
+splash program's three screens."""
+
+import os
+import time
+
+from PIL import Image
+
+import winelib
+from winelib import YELLOW
+
+ART_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+LAUNCHER = "^Vantorix"
+SETUP = "^Setup"
+GET_KEY = "^GetKeyForm"
+# Client points of the launcher's controls, and of the setup window's.
+SETUP_BUTTON = (16 + 28, 149 + 12)
+GO = (312 + 24, 144 + 15)
+PISTOL_CELL = (112 + 4, 143 + 7)
+OK_POINT = (456, 228)
+
+
+class Launcher(winelib.WineTest):
+    def launcher(self):
+        self.start("launcher")
+        wid = self.window_named(LAUNCHER)
+        time.sleep(1.0)  # Wine maps the window before it paints it
+        self.origin = self.display.geometry(wid)[:2]
+        return wid
+
+    def click(self, point):
+        self.display.click(self.origin[0] + point[0], self.origin[1] + point[1])
+
+    def cfg(self):
+        with open(os.path.join(self.game, "vantorix.cfg"), "rb") as f:
+            return f.read()
+
+    def test_the_outline_shows_the_desktop_through_its_cut_outs(self):
+        desktop = self.display.screenshot(os.path.join(self.workdir, "desktop.png"))
+        wid = self.launcher()
+        x, y, w, h = self.display.geometry(wid)
+        self.assertEqual((w, h), (406, 180))
+        shot = self.display.screenshot(os.path.join(self.workdir, "launcher.png"))
+        self.assertEqual(sum(1 for p in shot.getdata() if p == YELLOW), 0,
+                         "yellow pixels of the art are on the screen")
+        art = Image.open(os.path.join(ART_DIR, "launcher", "main.png")).convert("RGB")
+        cut = [(px, py) for py in range(0, 180, 4) for px in range(0, 406, 4)
+               if art.getpixel((px, py)) == YELLOW]
+        drawn = [(px, py) for py in range(0, 180, 4) for px in range(0, 406, 4)
+                 if art.getpixel((px, py)) != YELLOW]
+        self.assertTrue(cut and drawn)
+        # Cut-outs show the desktop as it was; the rest shows the art.
+        cut_wrong = [p for p in cut if shot.getpixel((x + p[0], y + p[1]))
+                     != desktop.getpixel((x + p[0], y + p[1]))]
+        art_wrong = [p for p in drawn if shot.getpixel((x + p[0], y + p[1]))
+                     != art.getpixel(p)]
+        # Anti-aliased words on the art may differ a little; the outline may not.
+        self.assertEqual(cut_wrong, [], "cut-out points that do not show the desktop")
+        self.assertLess(len(art_wrong), len(drawn) // 50, "the art is not what is shown")
+
+    def test_a_key_rebound_through_setup_is_written_byte_for_byte(self):
+        before = self.cfg()
+        self.launcher()
+        self.click(SETUP_BUTTON)
+        setup = self.window_named(SETUP)
+        time.sleep(1.0)
+        sx, sy, _, _ = self.display.geometry(setup)
+        self.display.click(sx + PISTOL_CELL[0], sy + PISTOL_CELL[1])
+        self.window_named(GET_KEY)
+        time.sleep(0.5)
+        self.display.key("q")
+        self.wait_until(lambda: not self.title_visible(GET_KEY),
+                        message="the key capture dialog did not close")
+        self.assertEqual(self.cfg(), before, "the file changed before OK")
+        self.display.click(sx + OK_POINT[0], sy + OK_POINT[1])
+        self.wait_until(lambda: not self.title_visible(SETUP),
+                        message="the setup window did not close on OK")
+        lines = before.split(b"\r\n")
+        self.assertEqual(lines[1], b'bind 1 "use Pistol"')
+        lines[1] = b'bind Q "use Pistol"'
+        self.wait_until(lambda: self.cfg() == b"\r\n".join(lines),
+                        message=f"the file is {self.cfg()[:200]!r}")
+
+    def test_windows_key_codes_digits_and_letters_bind_f1_and_keypad_cancel(self):
+        self.launcher()
+        self.click(SETUP_BUTTON)
+        setup = self.window_named(SETUP)
+        time.sleep(1.0)
+        sx, sy, _, _ = self.display.geometry(setup)
+        bound = {}
+        for key in ("5", "m", "F1", "KP_1", "KP_Add"):
+            before = self.cfg()
+            self.display.click(sx + PISTOL_CELL[0], sy + PISTOL_CELL[1])
+            self.window_named(GET_KEY)
+            time.sleep(0.5)
+            self.display.key(key)
+            self.wait_until(lambda: not self.title_visible(GET_KEY),
+                            message=f"the key capture dialog did not close on {key}")
+            self.display.click(sx + OK_POINT[0], sy + OK_POINT[1])
+            self.wait_until(lambda: not self.title_visible(SETUP),
+                            message="the setup window did not close on OK")
+            bound[key] = self.cfg().split(b"\r\n")[1] if self.cfg() != before else None
+            self.click(SETUP_BUTTON)
+            setup = self.window_named(SETUP)
+            time.sleep(0.8)
+        self.assertEqual(bound, {"5": b'bind 5 "use Pistol"', "m": b'bind M "use Pistol"',
+                                 "F1": None, "KP_1": None, "KP_Add": None})
+
+    def test_start_runs_the_batch_file_through_the_shell_and_the_launcher_exits(self):
+        self.copy_batch("3dfxrun.bat", "@echo off\necho started> started.txt\n")
+        self.launcher()
+        self.click(GO)
+        self.assertEqual(self.wait_exit(timeout=20), 0)
+        marker = os.path.join(self.game, "started.txt")
+        self.wait_until(lambda: os.path.exists(marker), timeout=20,
+                        message="the batch file did not run")
+
+    def test_a_missing_batch_file_shows_the_error_box_and_the_launcher_stays(self):
+        os.remove(os.path.join(self.game, "3dfxrun.bat"))
+        wid = self.launcher()
+        self.click(GO)
+        # The box is a window of its own, besides the launcher.
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            windows = self.display.xdotool("search", "--onlyvisible", "--name", ".").split()
+            if len(set(windows) - {wid}) >= 1 and any(
+                    self.display.geometry(w)[2:] != (406, 180) for w in windows):
+                break
+            time.sleep(0.2)
+        shot = self.display.screenshot(os.path.join(self.workdir, "error.png"))
+        shots = os.environ.get("VANTORIX_SHOT_DIR")
+        if shots:
+            shot.save(os.path.join(shots, "windows_error_box.png"))
+        time.sleep(1.0)
+        self.assertIsNone(self.proc.poll(), "the launcher ended")
+        self.display.key("Return")
+        time.sleep(1.0)
+        self.assertIsNone(self.proc.poll(), "the launcher ended after the error box")
+        self.assertTrue(self.title_visible(LAUNCHER))
+
+
+class Splash(winelib.WineTest):
+    def test_three_screens_in_turn_then_the_program_ends(self):
+        self.start("splash")
+        for number in (1, 2, 3):
+            wid = self.window_named(f"^Splash{number}|Vantorix Splash")
+            time.sleep(1.0)
+            x, y, w, h = self.display.geometry(wid)
+            self.assertEqual((w, h), (640, 480))
+            shot = self.display.screenshot(os.path.join(self.workdir, f"splash{number}.png"))
+            art = Image.open(os.path.join(ART_DIR, "splash", f"splash{number}.bmp")).convert("RGB")
+            points = [(px, py) for py in range(5, 480, 37) for px in range(5, 640, 41)]
+            wrong = [p for p in points if max(abs(a - b) for a, b in zip(
+                shot.getpixel((x + p[0], y + p[1])), art.getpixel(p))) > 8]
+            self.assertLess(len(wrong), len(points) // 20, f"screen {number} does not show its art")
+            self.display.click(x + w // 2, y + h // 2)
+            time.sleep(0.5)
+        self.assertEqual(self.wait_exit(timeout=20), 0)
+
+
+if __name__ == "__main__":
+    winelib.main()
