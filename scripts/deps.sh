@@ -12,6 +12,7 @@ packages=(
   qt6-wayland weston xwayland
   clang libclang-rt-14-dev valgrind
   wine wine64
+  g++-mingw-w64-x86-64-posix dpkg-dev patch openbox  # the Windows build, its Qt and its tests
 )
 
 missing=()
