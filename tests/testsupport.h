@@ -8,6 +8,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #define VANTORIX_SANITIZED 1
 #elif defined(__has_feature)
@@ -49,6 +53,18 @@ inline void dropPlatformNoise()
                     return;
                 previous(type, context, message);
             });
+}
+
+// Why a test of file permission bits cannot run here, or null when it can: root reads and
+// writes whatever the bits say, and Windows has no such bits (Qt maps them onto the
+// read-only attribute alone, which a folder does not heed).
+inline const char *permissionBitsUntestable()
+{
+#ifdef Q_OS_UNIX
+    return geteuid() == 0 ? "root reads and writes whatever the permission bits say" : nullptr;
+#else
+    return "Windows has no permission bits to deny reading or writing";
+#endif
 }
 
 } // namespace testsupport

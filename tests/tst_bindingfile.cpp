@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-#include <unistd.h>
-
 using binding::BindingFile;
 
 using testsupport::readBytes;
@@ -636,8 +634,8 @@ void TestBindingFile::loadFailureKeepsBuffer()
     if (kind == QLatin1String("directory")) {
         QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(binding::fileName)));
     } else if (kind == QLatin1String("unreadable")) {
-        if (geteuid() == 0)
-            QSKIP("root reads files whatever their permission bits");
+        if (const char *why = testsupport::permissionBitsUntestable())
+            QSKIP(why);
         QVERIFY(writeBytes(path, "bind X x\r\n"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
@@ -690,8 +688,8 @@ void TestBindingFile::saveFailureKeepsOldFile()
 {
     QFETCH(QString, kind);
     const bool permissionCase = kind.startsWith(QLatin1String("read-only"));
-    if (permissionCase && geteuid() == 0)
-        QSKIP("root writes whatever the permission bits say");
+    if (const char *why = testsupport::permissionBitsUntestable(); permissionCase && why)
+        QSKIP(why);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
