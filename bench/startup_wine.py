@@ -1,0 +1,111 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Start-up of the Windows build under Wine: the launcher and the splash program against a
+bare Qt window with one label (bench_bareqt.exe --label) built the same way, started in
+turns in the same run.
+
+Each program is started with `wine` on a private Xvfb with openbox, in a Wine prefix whose
+server is kept running between starts (a player's desktop has it running too), and timed
+to the moment its first window is on the screen (polled every 10 ms). Medians are compared.
+
+Usage: startup_wine.py BUILD_DIR [--rounds N] [--prefix WINEPREFIX]
+  BUILD_DIR: a build of the windows-test preset (it has bench_bareqt.exe)
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import e2elib  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+PROGRAMS = {
+    "label": (["bench/bench_bareqt.exe", "--label"], "^BareQtLabel"),
+    "launcher": (["launcher/launcher.exe"], "^Vantorix"),
+    "splash": (["splash/splash.exe"], "Splash"),
+}
+
+
+def first_window(display, pattern, proc, timeout=60):
+    deadline = time.perf_counter() + timeout
+    while time.perf_counter() < deadline:
+        if subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                          env=display.env(), capture_output=True).stdout.strip():
+            return time.perf_counter()
+        if proc.poll() is not None:
+            raise RuntimeError(f"exited with {proc.returncode} before showing a window")
+        time.sleep(0.01)
+    raise RuntimeError(f"no window {pattern!r} within {timeout} s")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build_dir")
+    parser.add_argument("--rounds", type=int, default=9)
+    parser.add_argument("--prefix", help="an existing Wine prefix (a fresh one by default)")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build_dir)
+    for command, _ in PROGRAMS.values():
+        if not os.path.exists(os.path.join(build, command[0])):
+            sys.exit(f"{os.path.join(build, command[0])} is not built")
+
+    workdir = tempfile.mkdtemp(prefix="vantorix-bench-wine-")
+    display = e2elib.Display().start()
+    prefix = args.prefix or os.path.join(workdir, "prefix")
+    env = display.env({"WINEPREFIX": prefix, "WINEDEBUG": "-all",
+                       "WINEDLLOVERRIDES": "mscoree,mshtml="})
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    server = None
+    try:
+        if not args.prefix:
+            subprocess.run(["bash", os.path.join(ROOT, "tests", "windows", "wine-prefix.sh")],
+                           env=env, check=True, capture_output=True)
+        server = subprocess.Popen(["wineserver", "-p", "-f"], env=env)
+        game = os.path.join(workdir, "game")
+        shutil.copytree(e2elib.EXAMPLES_DIR, game)
+        times = {name: [] for name in PROGRAMS}
+        for r in range(args.rounds + 1):
+            order = list(PROGRAMS) if r % 2 == 0 else list(reversed(PROGRAMS))
+            for name in order:
+                command, pattern = PROGRAMS[name]
+                start = time.perf_counter()
+                proc = subprocess.Popen(["wine", os.path.join(build, command[0]), *command[1:]],
+                                        cwd=game, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+                try:
+                    shown = first_window(display, pattern, proc)
+                finally:
+                    proc.kill()
+                    proc.wait()
+                    subprocess.run(["wine", "taskkill", "/f", "/im", os.path.basename(command[0])],
+                                   env=env, capture_output=True)
+                    time.sleep(0.3)
+                if r > 0:  # the first round warms the disk cache and the prefix
+                    times[name].append((shown - start) * 1000)
+    finally:
+        if server:
+            subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
+            server.wait(timeout=30)
+        wm.terminate()
+        display.stop()
+        shutil.rmtree(workdir, True)
+
+    floor = statistics.median(times["label"])
+    print(f"start-up under Wine to the first window on the screen, medians of {args.rounds} "
+          f"starts each (Xvfb with openbox)")
+    for name, label in (("label", "bare window + label"), ("launcher", "launcher"),
+                        ("splash", "splash")):
+        ms = statistics.median(times[name])
+        print(f"  {label:<20} {ms:8.1f} ms (min {min(times[name]):7.1f})   {ms / floor:.2f}x the floor")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
