@@ -68,20 +68,36 @@ if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
   apt-get update -qq
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/vantorix-qt.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-(cd "$work" && apt-get source -qq "qt6-base=$version" >source.log 2>&1) || { cat "$work/source.log" >&2; exit 1; }
+# The source and the build sit beside the result until it is complete: a build that stopped
+# part way (a full disk, a killed session) goes on from where it was at the next run.
+work="$cache/build-qt6-mingw-$upstream-$key"
+mkdir -p "$work"
 source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-[ -n "$source_dir" ] || { echo "apt-get source qt6-base gave no source folder" >&2; exit 1; }
-for patch in "$root"/scripts/qt-patches/*.patch; do
-  patch -d "$source_dir" -p1 --forward --quiet <"$patch"
-done
+if [ -z "$source_dir" ] || [ ! -f "$work/patched" ]; then
+  rm -rf "$work"/qt6-base* "$work/build"
+  (cd "$work" && apt-get source -qq "qt6-base=$version" >source.log 2>&1) || {
+    cat "$work/source.log" >&2; exit 1; }
+  source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+  [ -n "$source_dir" ] || { echo "apt-get source qt6-base gave no source folder" >&2; exit 1; }
+  for patch in "$root"/scripts/qt-patches/*.patch; do
+    patch -d "$source_dir" -p1 --forward --quiet <"$patch"
+  done
+  touch "$work/patched"
+fi
 
-mkdir "$work/build"
+mkdir -p "$work/build"
 cd "$work/build"
-"$source_dir/configure" -prefix "$prefix" "${options[@]}" -- "${cmake_options[@]}" >configure.log 2>&1 \
-  || { tail -n 60 configure.log >&2; exit 1; }
-cmake --build . --parallel "$(nproc)" >build.log 2>&1 || { grep -m 20 -B2 -A8 'error' build.log >&2; exit 1; }
+if [ ! -f build.ninja ]; then
+  "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- "${cmake_options[@]}" >configure.log 2>&1 \
+    || { tail -n 60 configure.log >&2; rm -f build.ninja; exit 1; }
+fi
+# A failed build shows its first errors.
+cmake --build . --parallel "$(nproc)" >build.log 2>&1 || {
+  grep -m 20 -B2 -A8 'error' build.log >&2
+  echo "The Qt build stopped; run this script again to go on from there ($work)." >&2
+  exit 1; }
 cmake --install . >/dev/null
 touch "$prefix/.complete"
+cd "$cache"
+rm -rf "$work"
 echo "$prefix"
