@@ -2,8 +2,8 @@
 // The baselines for bench/startup.py: the least a Qt Widgets program does to put a window on
 // the screen. One empty, borderless 640 x 480 window titled "BareQt"; with --label, the
 // same window titled "BareQtLabel" showing one line of text, the least a program that shows
-// text does (its first frame loads a font). Shown until the program is killed or the window
-// is closed.
+// text does (its first frame loads a font). --size WxH gives the window another size. Shown
+// until the program is killed or the window is closed.
 
 #include <QApplication>
 #include <QLabel>
@@ -12,10 +12,20 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const bool withLabel = argc > 1 && qstrcmp(argv[1], "--label") == 0;
+    bool withLabel = false;
+    QSize size(640, 480);
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--label") == 0) {
+            withLabel = true;
+        } else if (qstrcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+            const QList<QByteArray> wh = QByteArray(argv[++i]).split('x');
+            if (wh.size() == 2)
+                size = QSize(wh[0].toInt(), wh[1].toInt());
+        }
+    }
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(withLabel ? QStringLiteral("BareQtLabel") : QStringLiteral("BareQt"));
-    window.setFixedSize(640, 480);
+    window.setFixedSize(size);
     if (withLabel) {
         auto *label = new QLabel(QStringLiteral("Vantorix"), &window);
         label->move(8, 8);

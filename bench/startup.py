@@ -2,20 +2,24 @@
 # SPDX-License-Identifier: MIT
 """Start-up time and peak memory of the launcher and the splash program, against two
 baselines measured in the same run: a bare Qt window (bench_bareqt) and the same window
-showing one text label (bench_bareqt --label).
+showing one text label (bench_bareqt --label), each as large as the program's first window.
 
 Each program is started under a private Xvfb, in a temporary copy of the sample game
 folder, and timed from the moment it is started to the moment its first window is mapped
 on the X display: a client connected before the start waits for the map on the root
 window, so no polling interval blurs the figure. The processor time it has used by then
 (all its threads, from /proc/PID/task/*/schedstat) is read at the same moment: other work
-on the machine stretches the elapsed time but hardly this. Its peak memory (VmHWM in
-/proc/PID/status) is read once the window is on the screen, just before it is killed. The
+on the machine stretches the elapsed time but hardly this. From the map on, the window's
+pixels are read over and over (XGetImage, about every millisecond) until they have kept
+still for a while: the first complete frame is the first moment they equal that final
+picture (a window can be mapped before it is painted, or painted before its fonts are in).
+Its peak memory (VmHWM in /proc/PID/status) is read then, just before it is killed. The
 programs take turns, round after round; the medians are compared.
 
-A program that shows text cannot map its first window sooner than the bare window with a
-label: its first frame loads a font, as the label's does. That is the floor. The aims: the
-time to the first window within 1.2x the floor, peak memory within 1.3x the bare window.
+A program that shows text cannot show its first complete frame sooner than the bare window
+of the same size with a label: its first frame loads a font, as the label's does. That is
+the floor. The aims: the first complete frame within 1.1x the floor, the map within 1.2x,
+peak memory within 1.3x the bare window.
 
 Usage: startup.py BUILD_DIR [PROGRAM ...] [--rounds N]
   PROGRAM: launcher, splash (both by default)
@@ -36,21 +40,24 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import e2elib  # noqa: E402
 
-TIME_AIM = 1.2  # against the bare window with a label
+TIME_AIM = 1.2  # the map, against the bare window with a label of the same size
+FRAME_AIM = 1.1  # the first complete frame, against the same
 MEMORY_AIM = 1.3  # against the bare window
 # How long a window may take to show before the run counts as broken.
 MAP_TIMEOUT_S = 30.0
-# After the map: the first paint and whatever the program does on show count in its memory.
-SETTLE_S = 0.3
+# The picture counts as final once it has not changed for this long after the map.
+STILL_S = 0.4
+FRAME_TIMEOUT_S = 10.0
 
-# name: (command in the build folder, title of its first window)
+# name: (command in the build folder, title of its first window, its floor)
 PROGRAMS = {
-    "bareqt": (["bench/bench_bareqt"], "BareQt"),
-    "label": (["bench/bench_bareqt", "--label"], "BareQtLabel"),
-    "launcher": (["launcher/launcher"], "Vantorix Launcher"),
-    "splash": (["splash/splash"], "Splash1"),
+    "bareqt": (["bench/bench_bareqt"], "BareQt", None),
+    "label": (["bench/bench_bareqt", "--label", "--size", "406x180"], "BareQtLabel", None),
+    "label640": (["bench/bench_bareqt", "--label"], "BareQtLabel", None),
+    "launcher": (["launcher/launcher"], None, "label"),
+    "splash": (["splash/splash"], None, "label640"),
 }
-BASELINES = ["bareqt", "label"]
+BASELINES = ["bareqt", "label", "label640"]
 
 
 class MapWatcher:
@@ -69,6 +76,18 @@ class MapWatcher:
     class XEvent(ctypes.Union):
         _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
 
+    class XImage(ctypes.Structure):
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int),
+                    ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                    ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                    ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                    ("bytes_per_line", ctypes.c_int)]
+
+    ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+    Z_PIXMAP = 2
+    ALL_PLANES = 0xFFFFFFFF
+
     def __init__(self, display_name):
         path = ctypes.util.find_library("X11") or "libX11.so.6"
         self.x = ctypes.CDLL(path)
@@ -85,6 +104,16 @@ class MapWatcher:
         self.x.XFree.argtypes = [ctypes.c_void_p]
         self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x.XGetImage.restype = ctypes.POINTER(self.XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                     ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                     ctypes.c_ulong, ctypes.c_int]
+        self.x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + \
+            [ctypes.POINTER(ctypes.c_ulong)] + [ctypes.POINTER(ctypes.c_int)] * 2 + \
+            [ctypes.POINTER(ctypes.c_uint)] * 4
+        # A window that goes away between two reads is no reason to end the benchmark.
+        self._on_error = self.ERROR_HANDLER(lambda dpy, event: 0)
+        self.x.XSetErrorHandler(self._on_error)
 
         self.dpy = self.x.XOpenDisplay(display_name.encode())
         if not self.dpy:
@@ -110,9 +139,52 @@ class MapWatcher:
         while self.x.XPending(self.dpy):
             self.x.XNextEvent(self.dpy, ctypes.byref(event))
 
+    def size(self, window):
+        root, x, y = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int()
+        w, h, border, depth = (ctypes.c_uint() for _ in range(4))
+        if not self.x.XGetGeometry(self.dpy, window, ctypes.byref(root), ctypes.byref(x),
+                                   ctypes.byref(y), ctypes.byref(w), ctypes.byref(h),
+                                   ctypes.byref(border), ctypes.byref(depth)):
+            return None
+        return w.value, h.value
+
+    def pixels(self, window, size):
+        """The window's pixels as bytes, or None when it cannot be read."""
+        image = self.x.XGetImage(self.dpy, window, 0, 0, size[0], size[1], self.ALL_PLANES,
+                                 self.Z_PIXMAP)
+        if not image:
+            return None
+        data = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * size[1])
+        self.x.XFree(image.contents.data)
+        self.x.XFree(image)
+        return data
+
+    def first_complete_frame(self, window, proc):
+        """Reads the window's pixels until they keep still for STILL_S; returns the time
+        they first equalled that final picture."""
+        size = self.size(window)
+        if size is None:
+            raise RuntimeError("the window went away")
+        first_seen = {}
+        last, changed = None, time.perf_counter()
+        deadline = changed + FRAME_TIMEOUT_S
+        while time.perf_counter() < deadline:
+            now = time.perf_counter()
+            picture = self.pixels(window, size)
+            if picture is not None and picture != last:
+                last, changed = picture, now
+                first_seen.setdefault(hash(picture), now)
+            elif now - changed >= STILL_S:
+                return first_seen[hash(last)]
+            if proc.poll() is not None:
+                raise RuntimeError(f"the program exited with {proc.returncode}")
+            time.sleep(0.0005)
+        raise RuntimeError(f"the picture did not keep still within {FRAME_TIMEOUT_S:.0f} s")
+
     def wait_map(self, title, proc, timeout):
-        """Waits for a window titled `title` to be mapped; returns the time it was heard of
-        (time.perf_counter), or raises when the program exits or the time runs out."""
+        """Waits for a window titled `title` (any window when None) to be mapped; returns the
+        time it was heard of (time.perf_counter) and the window, or raises when the program
+        exits or the time runs out."""
         event = self.XEvent()
         deadline = time.perf_counter() + timeout
         while True:
@@ -122,8 +194,8 @@ class MapWatcher:
                 if event.type != self.MAP_NOTIFY:
                     continue
                 mapped = ctypes.cast(ctypes.byref(event), ctypes.POINTER(self.XMapEvent)).contents
-                if self.name(mapped.window) == title:
-                    return heard
+                if title is None or self.name(mapped.window) == title:
+                    return heard, mapped.window
             left = deadline - time.perf_counter()
             if left <= 0:
                 raise RuntimeError(f"no window {title!r} within {timeout:.0f} s")
@@ -155,23 +227,21 @@ def peak_memory_kib(pid):
 
 def measure(watcher, command, title, cwd, env):
     """One start: (milliseconds to the first window, processor milliseconds used by then,
-    peak memory in KiB)."""
+    milliseconds to its first complete frame, peak memory in KiB)."""
     watcher.drain()
     start = time.perf_counter()
     proc = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     try:
-        mapped = watcher.wait_map(title, proc, MAP_TIMEOUT_S)
+        mapped, window = watcher.wait_map(title, proc, MAP_TIMEOUT_S)
         cpu = cpu_ms(proc.pid)
-        time.sleep(SETTLE_S)
-        if proc.poll() is not None:
-            raise RuntimeError(f"{command[0]} exited with {proc.returncode} after showing {title!r}")
+        frame = watcher.first_complete_frame(window, proc)
         memory = peak_memory_kib(proc.pid)
     finally:
         if proc.poll() is None:
             proc.kill()
         proc.wait(timeout=10)
-    return (mapped - start) * 1000.0, cpu, memory
+    return (mapped - start) * 1000.0, cpu, (frame - start) * 1000.0, memory
 
 
 def main():
@@ -212,15 +282,18 @@ def main():
 
         times = {name: [] for name in names}
         cpu = {name: [] for name in names}
+        frames = {name: [] for name in names}
         memory = {name: [] for name in names}
         for r in range(args.rounds):
             # Turns alternate, and so does who goes first, so no program always follows
             # the same one.
             order = names if r % 2 == 0 else list(reversed(names))
             for name in order:
-                ms, cpu_used, kib = measure(watcher, commands[name], PROGRAMS[name][1], game, env)
+                ms, cpu_used, frame_ms, kib = measure(watcher, commands[name],
+                                                      PROGRAMS[name][1], game, env)
                 times[name].append(ms)
                 cpu[name].append(cpu_used)
+                frames[name].append(frame_ms)
                 memory[name].append(kib)
     finally:
         if watcher:
@@ -228,34 +301,31 @@ def main():
         display.stop()
         shutil.rmtree(workdir, True)
 
-    def figures(name):
-        return (statistics.median(times[name]), statistics.median(cpu[name]),
-                statistics.median(memory[name]) / 1024)
+    median = statistics.median
 
     def line(label, name):
-        ms, cpu_used, mib = figures(name)
-        print(f"  {label:<16} {ms:8.1f} ms (min {min(times[name]):6.1f})   "
-              f"processor {cpu_used:6.1f} ms   peak memory {mib:6.1f} MiB")
+        print(f"  {label:<22} map {median(times[name]):7.1f} ms   first complete frame "
+              f"{median(frames[name]):7.1f} ms (min {min(frames[name]):6.1f})   processor "
+              f"{median(cpu[name]):6.1f} ms   peak memory {median(memory[name]) / 1024:6.1f} MiB")
 
-    print(f"start-up to the first window mapped, medians of {args.rounds} starts each "
-          f"(Xvfb, no window manager)")
-    line("bare Qt window", "bareqt")
-    line("with one label", "label")
-    base_ms, base_cpu, base_mib = figures("bareqt")
-    floor_ms, floor_cpu, _ = figures("label")
-    print(f"  the floor (bare window with one label) is {floor_ms / base_ms:.2f}x the bare "
-          f"window")
+    print(f"start-up, medians of {args.rounds} starts each (Xvfb, no window manager)")
+    line("bare Qt window 640x480", "bareqt")
+    line("with a label 406x180", "label")
+    line("with a label 640x480", "label640")
+    base_mib = median(memory["bareqt"]) / 1024
     within = True
     for name in names[len(BASELINES):]:
         line(name, name)
-        ms, cpu_used, mib = figures(name)
-        time_ratio, memory_ratio = ms / floor_ms, mib / base_mib
-        print(f"  {name}: time {ms / base_ms:.2f}x the bare window, {time_ratio:.2f}x the "
-              f"floor (processor {cpu_used / floor_cpu:.2f}x): "
-              f"{'within' if time_ratio <= TIME_AIM else 'OVER'} {TIME_AIM}x; "
-              f"memory {memory_ratio:.2f}x the bare window: "
-              f"{'within' if memory_ratio <= MEMORY_AIM else 'OVER'} {MEMORY_AIM}x")
-        within = within and time_ratio <= TIME_AIM and memory_ratio <= MEMORY_AIM
+        floor = PROGRAMS[name][2]
+        map_ratio = median(times[name]) / median(times[floor])
+        frame_ratio = median(frames[name]) / median(frames[floor])
+        memory_ratio = median(memory[name]) / 1024 / base_mib
+        verdict = lambda ratio, aim: f"{ratio:.2f}x ({'within' if ratio <= aim else 'OVER'} {aim}x)"
+        print(f"  {name} against the window with a label of its size: first complete frame "
+              f"{verdict(frame_ratio, FRAME_AIM)}, map {verdict(map_ratio, TIME_AIM)}; memory "
+              f"against the bare window {verdict(memory_ratio, MEMORY_AIM)}")
+        within = within and frame_ratio <= FRAME_AIM and map_ratio <= TIME_AIM \
+            and memory_ratio <= MEMORY_AIM
     print("all within the aims" if within else "some figure over its aim")
     # A benchmark, not a test: the verdict is printed, the exit code only reports a broken run.
     return 0
