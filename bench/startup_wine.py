@@ -26,9 +26,9 @@ import e2elib  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PROGRAMS = {
-    "label": (["bench/bench_bareqt.exe", "--label"], "^BareQtLabel"),
-    "launcher": (["launcher/launcher.exe"], "^Vantorix"),
-    "splash": (["splash/splash.exe"], "Splash"),
+    "label": (["bench_bareqt.exe", "--label"], "^BareQtLabel"),
+    "launcher": (["launcher.exe"], "^Vantorix"),
+    "splash": (["splash.exe"], "Splash"),
 }
 
 

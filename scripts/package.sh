@@ -41,7 +41,7 @@ with open("LICENSE") as f:
     licence = crlf(f.read())
 entries = []
 for name in ("launcher", "splash"):
-    with open(os.path.join(build, name, name + ".exe"), "rb") as f:
+    with open(os.path.join(build, name + ".exe"), "rb") as f:
         entries.append((name + ".exe", f.read()))
 entries += [("LICENSE.txt", licence), ("README.txt", readme)]
 tmp = zip_path + ".part"

@@ -24,8 +24,10 @@
 #include <memory>
 #include <utility>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
@@ -403,6 +405,10 @@ void TestSetupSub::failedSave_data()
 void TestSetupSub::failedSave()
 {
     QFETCH(bool, diskFull);
+#ifndef Q_OS_UNIX
+    if (diskFull)
+        QSKIP("A full disk is made with a file size limit, which only POSIX systems have");
+#endif
     useFile(sampleFile);
     const QByteArray before = readBytes(cfgName);
     KeyCaptureDriver keys;
@@ -411,6 +417,7 @@ void TestSetupSub::failedSave()
     clickCell(1);
 
     if (diskFull) {
+#ifdef Q_OS_UNIX
         // The process may not grow any file past a few bytes (root included), as when
         // the disk fills up while writing.
         rlimit old {};
@@ -422,6 +429,7 @@ void TestSetupSub::failedSave()
         clickOk();
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
+#endif
     } else {
         QVERIFY(QFile::remove(cfgName));
         QVERIFY(QDir().mkdir(cfgName));

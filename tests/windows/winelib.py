@@ -18,7 +18,8 @@ BUILD_DIR = e2elib.BUILD_DIR
 
 
 def program(name):
-    path = os.path.join(BUILD_DIR, name, name + ".exe")
+    # Qt puts the programs of a Windows build at the top of the build folder, beside any DLL.
+    path = os.path.join(BUILD_DIR, name + ".exe")
     if not os.path.exists(path):
         raise unittest.SkipTest(f"{path} is not built")
     return path
