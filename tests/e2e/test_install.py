@@ -274,7 +274,6 @@ class ExactFolders(InstallCase):
                 after = tree(row)
                 changed = sorted(p for p in after if after[p] != before.get(p))
                 entry_id = hashlib.sha256(game.encode()).hexdigest()[:12]
-                data_name = os.path.relpath(data, row)
                 wrote = [os.path.join(game_name, "launcher"), os.path.join(game_name, "splash")]
                 wrote += [os.path.join(data_name, "applications", f"vantorix-{p}-{entry_id}.desktop")
                           for p in ("launcher", "splash")]
@@ -304,7 +303,7 @@ class ExactFolders(InstallCase):
         ]
         for label, game_name, data_name, remedy in cases:
             with self.subTest(label):
-                row, game, data = self.folders(game_name, data_name)
+                _, game, data = self.folders(game_name, data_name)
                 before = tree(self.work)
                 result = self.install(game, "--build-dir", e2elib.BUILD_DIR, data=data)
                 self.assertNotEqual(result.returncode, 0, result.stdout)
@@ -337,8 +336,8 @@ class ExactFolders(InstallCase):
                 self.assertEqual(tree(self.work), before)
 
     def test_a_disk_that_fills_up_part_way_keeps_nothing(self):
-        """The data folder on a disk with room for the menu entries but not the icons: the
-        programs are written first, and all of it is taken back."""
+        """The data folder on a disk with room for one menu entry (a page): the programs
+        and that entry are written before the disk is full, and all of it is taken back."""
         if os.geteuid() != 0 or subprocess.run(["unshare", "-m", "true"]).returncode != 0:
             self.skipTest("needs root and a mount namespace of its own")
         disk = os.path.join(self.work, "small disk")
@@ -350,7 +349,7 @@ class ExactFolders(InstallCase):
         on_small_disk = ["unshare", "-m", "sh", "-c", """
             disk=$1 kept=$2
             shift 2
-            mount -t tmpfs -o size=32k tmpfs "$disk" || exit 99
+            mount -t tmpfs -o size=4k tmpfs "$disk" || exit 99
             "$@"
             rc=$?
             mkdir "$kept" && cp -a "$disk/." "$kept" && exit $rc""", "sh", disk, kept]
