@@ -297,13 +297,18 @@ class ExactFolders(InstallCase):
     def test_names_that_cannot_be_kept_exact_are_refused(self):
         cases = [
             ("a game folder whose name ends in a line break", "Vantorix Gold\n", "share",
+             False, "Rename the folder"),
+            ("a link to such a game folder", "Vantorix Gold\n", "share", True,
              "Rename the folder"),
             ("a data folder whose name ends in a line break", "Vantorix Gold", "share\n",
-             "Set XDG_DATA_HOME to a folder without one"),
+             False, "Set XDG_DATA_HOME to a folder without one"),
         ]
-        for label, game_name, data_name, remedy in cases:
+        for label, game_name, data_name, through_link, remedy in cases:
             with self.subTest(label):
-                _, game, data = self.folders(game_name, data_name)
+                row, game, data = self.folders(game_name, data_name)
+                if through_link:
+                    os.symlink(game, os.path.join(row, "link"))
+                    game = os.path.join(row, "link")
                 before = tree(self.work)
                 result = self.install(game, "--build-dir", e2elib.BUILD_DIR, data=data)
                 self.assertNotEqual(result.returncode, 0, result.stdout)
