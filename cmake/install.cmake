@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Install rules. scripts/install.sh drives them to put the programs onto a player's own copy
-# of the game; they work the same by hand:
+# of the game (into a private folder, from which it copies them); they also work by hand:
 #
 #   cmake --install BUILD --component game --prefix GAME_FOLDER
 #       launcher and splash, straight into the game folder, beside its batch files (the
@@ -10,6 +10,10 @@
 #       the menu entries and the icon for the programs in that game folder, into DATA taken
 #       as an XDG data folder (~/.local/share): applications/ and icons/hicolor/. Only on
 #       request, never part of a plain install.
+#
+# By hand, mind that CMake drops the spaces at the end of a --prefix (as of any -D value):
+# "Gold " would install into a folder "Gold". That is why the script does not give CMake the
+# player's folders.
 
 # The programs need Qt and nothing from around the game folder: no $ORIGIN paths (those of
 # qt_standard_project_setup() would have them search the game folder and ../lib beside it),

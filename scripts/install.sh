@@ -8,15 +8,19 @@
 #
 # Install: installs what is missing (scripts/deps.sh) and builds the release preset, unless
 # --build-dir names a tree that is already built (then neither happens). The CMake install
-# rules (cmake/install.cmake) put launcher and splash into GAME_FOLDER itself, beside the
-# game's batch files, and the menu entries and icon into the XDG data folder
-# ($XDG_DATA_HOME, by default ~/.local/share):
+# rules (cmake/install.cmake) put launcher and splash, and the menu entries and icon, into a
+# private folder; from there they are copied to exactly the paths below: launcher and splash
+# into GAME_FOLDER itself, beside the game's batch files, and the entries and icon into the
+# XDG data folder ($XDG_DATA_HOME, by default ~/.local/share):
 #   applications/vantorix-launcher-ID.desktop, applications/vantorix-splash-ID.desktop
 #   icons/hicolor/32x32/apps/vantorix-ID.png, icons/hicolor/256x256/apps/vantorix-ID.png
 # ID is the start of the SHA-256 of the game folder's path: two game folders get entries of
-# their own. Before anything is written every file is checked: one in the way that an
-# earlier install of ours did not write (or that has changed since) is named and nothing
-# is installed. The game's own files are never written.
+# their own. A folder whose name menu entries cannot hold (a line break, a '%', bytes that
+# are not UTF-8) is refused. Before anything is written every file is checked: one in the
+# way that an earlier install of ours did not write (or that has changed since) is named and
+# nothing is installed; so is a folder that cannot be written in. The game's own files are
+# never written. Should writing fail all the same (a full disk), what was written is removed
+# again; should it stop while the files are put in place, it says how to remove them.
 #
 # What an install wrote is listed in $XDG_DATA_HOME/vantorix-frontend/ID.manifest: beside
 # the menu entries it describes, out of the game folder (a copy of the game folder carries
@@ -69,26 +73,44 @@ done
 if [ $# -ne 1 ] || [ -z "$1" ]; then usage >&2; exit 2; fi
 [ "$mode" = install ] || [ -z "$build" ] || { usage >&2; exit 2; }
 
+# A path exactly as realpath gives it: a plain $(...) drops the line breaks at the end of a
+# name, which would make it name another folder.
+real_path() { # variable options... path
+  local -n into=$1
+  shift
+  into=$(realpath "$@" && printf x) || return 1
+  into=${into%$'\n'x}
+}
+
+# A line break, a tab or another control character in a folder's name: the manifest holds
+# one path a line, and menu entries cannot start a program from such a folder.
+refuse_control() { # what path remedy
+  [[ $2 != *[[:cntrl:]]* ]] ||
+    die "$1 has a line break, tab or other control character in its name, which the install cannot keep exact: $(printf '%q' "$2"). $3"
+}
+
 # The data folder: a relative XDG_DATA_HOME is to be ignored (XDG Base Directory).
 data=${XDG_DATA_HOME:-}
 case "$data" in /*) ;; *) data="${HOME:?HOME is not set}/.local/share" ;; esac
-data=$(realpath -m -s -- "$data")
-[[ $data != *[[:cntrl:]]* ]] || die "the data folder's path has control characters: $data"
+refuse_control "the data folder" "$data" "Set XDG_DATA_HOME to a folder without one."
+real_path data -m -s -- "$data"
 
 # The game folder, by its real path: the key of its manifest, and the entries' Path=.
+refuse_control "the game folder" "$1" "Rename the folder and try again."
 if [ "$mode" = install ]; then
   [ -e "$1" ] || die "no such folder: $1"
   [ -d "$1" ] || die "not a folder: $1"
-  game=$(realpath -e -- "$1")
+  real_path game -e -- "$1"
 else
-  game=$(realpath -m -- "$1") # it may be gone by now: its entries can still be removed
+  real_path game -m -- "$1" # it may be gone by now: its entries can still be removed
 fi
-[[ $game != *[[:cntrl:]]* ]] || die "the game folder's path has control characters: $game"
+refuse_control "the game folder" "$game" "Rename the folder and try again."
 
 id=$(printf '%s' "$game" | sha256sum | cut -c1-12) # as cmake/desktop-entries.cmake names the entries
 manifest="$data/vantorix-frontend/$id.manifest"
 
-hash_of() { sha256sum -- "$1" | cut -d' ' -f1; }
+# From standard input: given a name with a backslash, sha256sum would put one before the hash.
+hash_of() { sha256sum <"$1" | cut -d' ' -f1; }
 
 # Paths in a manifest must lie in the game folder or the data folder (or, for a folder the
 # install created, be the data folder or above it), written plainly.
@@ -108,7 +130,7 @@ old_dirs=()
 read_manifest() {
   [ -e "$manifest" ] || [ -L "$manifest" ] || return 1
   if [ ! -f "$manifest" ] || [ -L "$manifest" ]; then die "not a regular file: $manifest"; fi
-  local line rest folder=""
+  local line rest path hash folder=""
   while IFS= read -r line || [ -n "$line" ]; do
     case "$line" in
       '' | '#'*) ;;
@@ -116,9 +138,10 @@ read_manifest() {
       'dir '*) check_listed dir "${line#dir }"; old_dirs+=("${line#dir }") ;;
       'file '*)
         rest=${line#file }
-        check_listed file "${rest#* }"
-        [ -n "${old_hash[${rest#* }]+set}" ] || old_files+=("${rest#* }")
-        old_hash[${rest#* }]=${rest%% *}
+        path=${rest#* } hash=${rest%% *}
+        check_listed file "$path"
+        [ -n "${old_hash[$path]+set}" ] || old_files+=("$path")
+        old_hash[$path]=${hash#\\} # earlier installs put a '\' before the hash of a name with one
         ;;
       *) die "$manifest: unreadable line: $line" ;;
     esac
@@ -126,17 +149,20 @@ read_manifest() {
   [ "$folder" = "$game" ] || die "$manifest is for the game folder '$folder', not '$game'"
 }
 
-# Writes the manifest in one step: file lines are "file SHA256 PATH" ("-" until written).
+# Writes the manifest in one step: file lines are "file SHA256 PATH" (an install before this
+# one wrote "-" for a file not written yet). The rename happens only once all of it is
+# written, also where the caller's || turns off set -e.
 manifest_new="$manifest.new"
 write_manifest() { # dirs... -- file lines...
-  {
+  local text
+  text=$(
     printf '# Written by scripts/install.sh of the Vantorix front end; "install.sh --uninstall" removes what it lists.\n'
     printf 'folder %s\n' "$game"
     while [ "$1" != -- ]; do printf 'dir %s\n' "$1"; shift; done
     shift
     [ $# -eq 0 ] || printf '%s\n' "$@"
-  } >"$manifest_new"
-  mv -f -- "$manifest_new" "$manifest"
+  )
+  printf '%s\n' "$text" >"$manifest_new" && mv -f -- "$manifest_new" "$manifest"
 }
 
 unchanged() { # path: still as our install left it
@@ -178,13 +204,21 @@ printf '%s' "$game" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 ||
 [[ $game != *%* ]] || die "the game folder's path has a '%', which desktop menus cannot start programs from; rename the folder: $game"
 [ -e "$game/vantorix.cfg" ] || [ -e "$game/3dfxrun.bat" ] || [ -e "$game/decafrun.bat" ] ||
   die "$game does not look like a Vantorix game folder: none of vantorix.cfg, 3dfxrun.bat, decafrun.bat is there"
-[ -w "$game" ] || die "cannot write to $game"
+
+# Files are made in a folder only if it lets us: checked by the system's own test, which as
+# root still fails on a read-only disk.
+unwritable="cannot create files in this folder (no permission, or a read-only disk)"
+game_remedy="Make it writable for you, or install into a copy of the game that you own."
+# Checked before building, which takes minutes; every folder is checked again below.
+if [ ! -w "$game" ] || [ ! -x "$game" ]; then
+  die "$game: $unwritable. $game_remedy Nothing was written."
+fi
 read_manifest || true
 
 strip=() # a tree of one's own is installed as built; our release without its symbols
 if [ -n "$build" ]; then
   [ -f "$build/cmake_install.cmake" ] || die "not a configured CMake build folder: $build"
-  build=$(realpath -e -- "$build")
+  real_path build -e -- "$build"
 else
   bash "$root/scripts/deps.sh"
   (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release)
@@ -192,10 +226,42 @@ else
   strip=(--strip)
 fi
 
+# Whatever stops the install part way ends here (see "Writing" below).
+phase=staging
 stage=$(mktemp -d)
-trap 'rm -rf -- "$stage"; rm -f -- "$manifest_new"' EXIT
+made_dirs=()        # folders this install created, parents first
+declare -A temp=()  # target -> its new content, written beside it, not yet in place
+placed=()           # targets put in place
+finish() {
+  local rc=$?
+  rm -f -- "${temp[@]}" "$manifest_new"
+  case "$phase,$rc" in
+    writing,[1-9]*)
+      remove_empty_dirs "${made_dirs[@]}"
+      printf 'Nothing was installed: what the install had begun to write is removed again. Fix the cause above and install again.\n' >&2
+      ;;
+    placing,[1-9]*)
+      printf 'The install stopped part way. ' >&2
+      if [ ${#placed[@]} -gt 0 ]; then
+        printf 'It had put in place:\n' >&2
+        printf '  %s\n' "${placed[@]}" >&2
+      else
+        printf 'It had put nothing in place.\n' >&2
+      fi
+      printf 'To remove what it wrote: bash %q --uninstall %q\n' "$root/scripts/install.sh" "$game" >&2
+      ;;
+  esac
+  rm -rf -- "$stage"
+}
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
-# A trial install into a private folder says which files the real one will write.
+# The install rules put everything into a private folder first: CMake cannot be given the
+# player's folders, since it drops the spaces at the end of an install prefix (as it does of
+# any -D value) and would write into another folder. What they put there is then copied
+# to the exact paths below.
 cmake --install "$build" "${strip[@]}" --component game --prefix "$stage/game" >/dev/null
 VANTORIX_GAME_FOLDER="$game" cmake --install "$build" --component desktop --prefix "$stage/data" >/dev/null
 if command -v desktop-file-validate >/dev/null; then
@@ -203,30 +269,35 @@ if command -v desktop-file-validate >/dev/null; then
     die "the menu entries do not pass desktop-file-validate: $out"
 fi
 targets=()
+declare -A staged=()
 for side in game data; do
   while IFS= read -r -d '' f; do
-    if [ "$side" = game ]; then targets+=("$game/${f#"$stage/game/"}"); else targets+=("$data/${f#"$stage/data/"}"); fi
+    if [ "$side" = game ]; then t="$game/${f#"$stage/game/"}"; else t="$data/${f#"$stage/data/"}"; fi
+    targets+=("$t")
+    staged[$t]=$f
   done < <(find "$stage/$side" \( -type f -o -type l \) -print0 | sort -z)
 done
 
-# Nothing is written unless every file in the way is ours and as we left it.
+# Nothing is written unless every file in the way is ours and as we left it, and every
+# folder written into can be written.
 problems=()
 declare -A planned=()
 for t in "${targets[@]}"; do
   planned[$t]=1
   if [ -L "$t" ]; then
-    problems+=("$t is a symbolic link")
+    problems+=("$t is a symbolic link. Move it away.")
   elif [ -e "$t" ]; then
     if [ ! -f "$t" ]; then
-      problems+=("$t is in the way and is not a file")
+      problems+=("$t is in the way and is not a file. Move it away.")
     elif [ -z "${old_hash[$t]+set}" ]; then
-      problems+=("$t was not written by an earlier install of ours")
+      problems+=("$t was not written by an earlier install of ours. Move it away.")
     elif ! unchanged "$t"; then
-      problems+=("$t has changed since an earlier install of ours wrote it")
+      problems+=("$t has changed since an earlier install of ours wrote it. Move it away.")
     fi
   fi
 done
-# The folders the install will create, parents first.
+# The folders the install will create, parents first; each existing folder it writes in
+# (for a folder to create, the one it is made in) must let it.
 new_dirs=()
 declare -A seen=()
 for t in "${targets[@]}" "$manifest"; do
@@ -236,7 +307,17 @@ for t in "${targets[@]}" "$manifest"; do
     chain=("$d" "${chain[@]}")
     d=$(dirname -- "$d")
   done
-  [ -d "$d" ] || problems+=("$d is in the way and is not a folder")
+  if [ -z "${seen[$d]+set}" ]; then
+    seen[$d]=1
+    if [ ! -d "$d" ]; then
+      problems+=("$d is in the way and is not a folder. Move it away.")
+    elif [ ! -w "$d" ] || [ ! -x "$d" ]; then
+      case "$t" in
+        "$game"/*) problems+=("$d: $unwritable. $game_remedy") ;;
+        *) problems+=("$d: $unwritable. Make it writable for you, or set XDG_DATA_HOME to a folder you can write in.") ;;
+      esac
+    fi
+  fi
   for d in "${chain[@]}"; do
     [ -n "${seen[$d]+set}" ] || { seen[$d]=1; new_dirs+=("$d"); }
   done
@@ -244,42 +325,75 @@ done
 if [ ${#problems[@]} -gt 0 ]; then
   printf '%s: refusing to install into %s; nothing was written:\n' "$me" "$game" >&2
   printf '  %s\n' "${problems[@]}" >&2
-  printf 'Move them away and try again.\n' >&2
+  printf 'Install again once these are dealt with.\n' >&2
   exit 1
 fi
 
-# The manifest first: should the install stop part way, what it wrote is still ours.
+# Writing, in two steps. First every new file is written beside the file it replaces, under
+# a hidden name of its own, and the manifest then lists what the install is about to put in
+# place: a full disk or any other failure on the way removes all of that again, and leaves
+# everything as it was. Then each file is renamed into place, the menu entries last, so that
+# they never name a program that is not there. Files whose content is already there as it
+# should be are left as they are.
+phase=writing
+fail() { # what could not be done, from the command's own message
+  local err=$1
+  shift
+  die "$* ${err##*: }"
+}
+for d in "${new_dirs[@]}"; do
+  err=$(mkdir -- "$d" 2>&1) || fail "$err" "could not create the folder $d:"
+  made_dirs+=("$d")
+done
+declare -A new_hash=()
+for t in "${targets[@]}"; do
+  src=${staged[$t]}
+  new_hash[$t]=$(hash_of "$src")
+  if [ -f "$t" ] && [ ! -L "$t" ] && [ "$(hash_of "$t")" = "${new_hash[$t]}" ] &&
+    [ "$(stat -c %a -- "$t")" = "$(stat -c %a -- "$src")" ]; then
+    continue
+  fi
+  dir=$(dirname -- "$t")
+  err=$(mktemp -p "$dir" ".$(basename -- "$t").XXXXXX" 2>&1) || fail "$err" "could not write in $dir:"
+  temp[$t]=$err
+  err=$(cp --preserve=mode -- "$src" "${temp[$t]}" 2>&1) || fail "$err" "could not write $t:"
+done
+
 dirs=()
 for d in "${old_dirs[@]}"; do [ ! -d "$d" ] || dirs+=("$d"); done
 dirs+=("${new_dirs[@]}")
 lines=()
-for t in "${targets[@]}"; do lines+=("file - $t"); done
+for t in "${targets[@]}"; do lines+=("file ${new_hash[$t]} $t"); done
 stale=()
 for f in "${old_files[@]}"; do
   [ -n "${planned[$f]+set}" ] || { stale+=("$f"); lines+=("file ${old_hash[$f]} $f"); }
 done
-mkdir -p -- "$(dirname -- "$manifest")"
-write_manifest "${dirs[@]}" -- "${lines[@]}"
+err=$(write_manifest "${dirs[@]}" -- "${lines[@]}" 2>&1) || fail "$err" "could not write $manifest:"
 
-cmake --install "$build" "${strip[@]}" --component game --prefix "$game"
-VANTORIX_GAME_FOLDER="$game" cmake --install "$build" --component desktop --prefix "$data"
+phase=placing
+place() { # target
+  local err
+  err=$(mv -fT -- "${temp[$1]}" "$1" 2>&1) || fail "$err" "could not put $1 in place:"
+  unset -v 'temp[$1]'
+  placed+=("$1")
+}
+for t in "${targets[@]}"; do [[ $t == *.desktop ]] || [ -z "${temp[$t]+set}" ] || place "$t"; done
+for t in "${targets[@]}"; do [[ $t != *.desktop ]] || [ -z "${temp[$t]+set}" ] || place "$t"; done
+phase=done
 
-# Files of the earlier install that this one no longer writes go, unless changed since.
+# Files of the earlier install that this one no longer writes go, unless changed since; the
+# manifest then lists what is there now (should that fail, the one above still holds).
+lines=()
+for t in "${targets[@]}"; do lines+=("file ${new_hash[$t]} $t"); done
 for f in "${stale[@]}"; do
   if unchanged "$f"; then
-    rm -f -- "$f"
+    rm -f -- "$f" 2>/dev/null || lines+=("file ${old_hash[$f]} $f")
   elif [ -e "$f" ]; then
     printf '%s: left %s in place: it is not what the earlier install wrote there\n' "$me" "$f" >&2
   fi
 done
-lines=()
-for t in "${targets[@]}"; do
-  if [ ! -f "$t" ] || [ -L "$t" ]; then die "the install did not write $t"; fi
-  lines+=("file $(hash_of "$t") $t")
-done
-write_manifest "${dirs[@]}" -- "${lines[@]}"
+write_manifest "${dirs[@]}" -- "${lines[@]}" 2>/dev/null || true
 
-echo
 echo "Installed launcher and splash into $game"
 echo "Menu entries \"Vantorix Launcher\" and \"Vantorix Splash\": $data/applications/vantorix-{launcher,splash}-$id.desktop"
 printf 'To remove them: bash scripts/install.sh --uninstall %q\n' "$game"

@@ -2,13 +2,16 @@
 """scripts/install.sh onto a copy of the sample game folder whose name has spaces and the
 characters menu entries must escape: the programs beside the batch files, menu entries
 that pass desktop-file-validate and that a desktop (GLib's gio) starts in the game folder,
-files in the way refused, and an uninstall that leaves both folders as they were.
+files in the way refused, and an uninstall that leaves both folders as they were. Folders
+named with a space or a line break at the end, which other tools take for another folder;
+folders that cannot be written in; a disk that fills up part way.
 Installs from the build under test (--build-dir) rather than building the release preset."""
 
 import configparser
 import glob
 import hashlib
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -53,6 +56,18 @@ def read_entry(path):
     return parser["Desktop Entry"]
 
 
+def entry_string(value):
+    """A desktop entry value of type string, its escapes undone."""
+    escapes = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
+    return re.sub(r"\\(.)", lambda m: escapes[m.group(1)], value)
+
+
+# Runs a command as root without the right to pass over permission bits, as a player who
+# owns their files meets them; None where the tests do not run as root.
+UNPRIVILEGED = (["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--inh-caps=-all"]
+                if os.geteuid() == 0 else None)
+
+
 class InstallCase(unittest.TestCase):
     """A home with a data folder that already holds someone else's menu entry, and a
     game folder copied from examples/."""
@@ -76,13 +91,13 @@ class InstallCase(unittest.TestCase):
         shutil.copytree(e2elib.EXAMPLES_DIR, game)
         return game
 
-    def install(self, game, *args, data=None):
+    def install(self, game, *args, data=None, wrapper=()):
         env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
         env["HOME"] = self.home
         if data:
             env["XDG_DATA_HOME"] = data
-        return subprocess.run(["bash", SCRIPT, *args, game], env=env, capture_output=True,
-                              text=True, timeout=300)
+        return subprocess.run([*wrapper, "bash", SCRIPT, *args, game], env=env,
+                              capture_output=True, text=True, timeout=300)
 
     def install_ok(self, game, *args, data=None):
         if "--uninstall" not in args:
@@ -223,14 +238,147 @@ class InstallFiles(InstallCase):
         self.assertEqual(tree(self.data), before)
 
 
+class ExactFolders(InstallCase):
+    """Folders named as other tools cut names short, each beside the folder that the cut
+    name would give; and folders that cannot be written in."""
+
+    def folders(self, game_name, data_name):
+        """A game folder and a data folder of their own, each beside its name cut at the
+        end (a game folder with a launcher of the player's, a data folder with an entry)."""
+        row = tempfile.mkdtemp(dir=self.work)
+        game = os.path.join(row, game_name)
+        data = os.path.join(row, data_name)
+        shutil.copytree(e2elib.EXAMPLES_DIR, game)
+        if game_name.rstrip() != game_name:
+            other = os.path.join(row, game_name.rstrip())
+            shutil.copytree(e2elib.EXAMPLES_DIR, other)
+            with open(os.path.join(other, "launcher"), "w") as f:
+                f.write("#!/bin/sh\necho the player's own\n")
+        if data_name.rstrip() != data_name:
+            os.makedirs(os.path.join(row, data_name.rstrip(), "applications"))
+            with open(os.path.join(row, data_name.rstrip(), "applications", "a.desktop"), "w") as f:
+                f.write("[Desktop Entry]\nType=Application\nName=A\nExec=true\n")
+        return row, game, data
+
+    def test_every_file_goes_into_the_folder_given(self):
+        cases = [
+            ("a game folder whose name ends in spaces", "Vantorix Gold  ", "share"),
+            ("a data folder whose name ends in a space", "Vantorix Gold", "share "),
+        ]
+        for label, game_name, data_name in cases:
+            with self.subTest(label):
+                row, game, data = self.folders(game_name, data_name)
+                before = tree(row)
+                self.install_ok(game, data=data)
+
+                after = tree(row)
+                changed = sorted(p for p in after if after[p] != before.get(p))
+                entry_id = hashlib.sha256(game.encode()).hexdigest()[:12]
+                wrote = [os.path.join(game_name, "launcher"), os.path.join(game_name, "splash")]
+                wrote += [os.path.join(data_name, "applications", f"vantorix-{p}-{entry_id}.desktop")
+                          for p in ("launcher", "splash")]
+                wrote += [os.path.join(data_name, "icons", "hicolor", f"{n}x{n}", "apps",
+                                       f"vantorix-{entry_id}.png") for n in (32, 256)]
+                self.assertTrue(set(wrote) <= set(changed), changed)
+                # Nothing else but the folders for these and the manifest.
+                for path in set(changed) - set(wrote):
+                    self.assertTrue(path == data_name or path.startswith(data_name + os.sep), path)
+                    self.assertTrue(after[path] == ("dir",) or path.endswith(".manifest"), path)
+                for program in ("launcher", "splash"):
+                    with open(e2elib.program(program), "rb") as f:
+                        built = hashlib.sha256(f.read()).hexdigest()
+                    self.assertEqual(after[os.path.join(game_name, program)][1], built)
+                for entry in wrote[2:4]:
+                    self.assertEqual(entry_string(read_entry(os.path.join(row, entry))["Path"]), game)
+
+                self.install_ok(game, "--uninstall", data=data)
+                self.assertEqual(tree(row), before)
+
+    def test_names_that_cannot_be_kept_exact_are_refused(self):
+        cases = [
+            ("a game folder whose name ends in a line break", "Vantorix Gold\n", "share",
+             False, "Rename the folder"),
+            ("a link to such a game folder", "Vantorix Gold\n", "share", True,
+             "Rename the folder"),
+            ("a data folder whose name ends in a line break", "Vantorix Gold", "share\n",
+             False, "Set XDG_DATA_HOME to a folder without one"),
+        ]
+        for label, game_name, data_name, through_link, remedy in cases:
+            with self.subTest(label):
+                row, game, data = self.folders(game_name, data_name)
+                if through_link:
+                    os.symlink(game, os.path.join(row, "link"))
+                    game = os.path.join(row, "link")
+                before = tree(self.work)
+                result = self.install(game, "--build-dir", e2elib.BUILD_DIR, data=data)
+                self.assertNotEqual(result.returncode, 0, result.stdout)
+                self.assertIn("line break", result.stderr)
+                self.assertIn(remedy, result.stderr)
+                self.assertEqual(tree(self.work), before)
+
+    def test_folders_that_cannot_be_written_in_are_refused_before_anything_is_written(self):
+        if UNPRIVILEGED and not shutil.which("setpriv"):
+            self.fail("setpriv is missing: it comes with util-linux")
+        cases = [
+            ("the menu entries' folder", os.path.join(self.data, "applications"), "XDG_DATA_HOME"),
+            ("the data folder, where folders are to be made", self.data, "XDG_DATA_HOME"),
+            ("the game folder", self.game, "a copy of the game that you own"),
+        ]
+        for label, folder, remedy in cases:
+            with self.subTest(label):
+                os.chmod(folder, 0o555)
+                try:
+                    before = tree(self.work)
+                    result = self.install(self.game, "--build-dir", e2elib.BUILD_DIR,
+                                          wrapper=UNPRIVILEGED or ())
+                finally:
+                    os.chmod(folder, 0o755)
+                self.assertNotEqual(result.returncode, 0, result.stdout)
+                self.assertIn(f"{folder}: cannot create files in this folder", result.stderr)
+                self.assertIn(remedy, result.stderr)
+                self.assertIn("othing was written", result.stderr)
+                self.assertNotIn("CMake", result.stderr)
+                self.assertEqual(tree(self.work), before)
+
+    def test_a_disk_that_fills_up_part_way_keeps_nothing(self):
+        """The data folder on a disk with room for one menu entry (a page): the programs
+        and that entry are written before the disk is full, and all of it is taken back."""
+        if os.geteuid() != 0 or subprocess.run(["unshare", "-m", "true"]).returncode != 0:
+            self.skipTest("needs root and a mount namespace of its own")
+        disk = os.path.join(self.work, "small disk")
+        os.mkdir(disk)
+        before = tree(self.work)
+        # The small disk is mounted in a namespace of its own and goes with it: what is left
+        # on it is copied out first.
+        kept = os.path.join(self.work, "left on the small disk")
+        on_small_disk = ["unshare", "-m", "sh", "-c", """
+            disk=$1 kept=$2
+            shift 2
+            mount -t tmpfs -o size=4k tmpfs "$disk" || exit 99
+            "$@"
+            rc=$?
+            mkdir "$kept" && cp -a "$disk/." "$kept" && exit $rc""", "sh", disk, kept]
+        result = self.install(self.game, "--build-dir", e2elib.BUILD_DIR,
+                              data=os.path.join(disk, "share"), wrapper=on_small_disk)
+        self.assertNotEqual(result.returncode, 99, result.stderr)
+        self.assertEqual(os.listdir(kept), [])
+        os.rmdir(kept)
+        self.assertNotEqual(result.returncode, 0, result.stdout)
+        self.assertIn("No space left on device", result.stderr)
+        self.assertIn("Nothing was installed", result.stderr)
+        self.assertEqual(tree(self.work), before)
+
+
 class InstalledPrograms(InstallCase):
-    """The menu entries started as a desktop starts them, on a real X display."""
+    """The menu entries started as a desktop starts them, on a real X display, for a game
+    folder whose name ends in a space (beside one whose name does not)."""
 
     def setUp(self):
         super().setUp()
         self.display = e2elib.Display().start()
         self.addCleanup(self.display.stop)
-        self.data = os.path.join(self.work, "xdg data")  # XDG_DATA_HOME, set this time
+        self.game = self.new_game(GAME_NAME + " ")
+        self.data = os.path.join(self.work, "xdg data ")  # XDG_DATA_HOME, set this time
         self.install_ok(self.game, data=self.data)
 
     def launch(self, program, title):
