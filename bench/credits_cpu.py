@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""CPU time the launcher spends on the about window's rolling credits.
+"""CPU time and wake-ups the launcher spends on the about window's rolling credits.
 
-Starts the launcher under a private Xvfb in a temporary copy of the sample game folder,
-opens the about window, and measures the launcher's CPU time (user + system, from
-/proc/PID/stat) over ten seconds while the credits scroll, then over ten seconds after
-Escape has closed the window (the credits go on moving, hidden). Prints both as a
-percentage of one core, with the X server's share beside it.
+Starts the launcher under a private Xvfb in a temporary copy of the sample game folder and
+measures it over ten seconds each: idle before the about window has been opened (the
+floor), while the credits scroll, and after Escape has closed the window (nothing on the
+screen moves; the launcher should be as idle as before). For each it prints the launcher's
+CPU time (user + system, from /proc/PID/stat) as a percentage of one core, with the X
+server's share beside it, and the launcher's wake-ups a second (voluntary context switches
+of all its threads, from /proc/PID/task/*/status).
 
 Usage: credits_cpu.py BUILD_DIR [SECONDS]
 """
@@ -35,11 +37,14 @@ def cpu_seconds(pid):
 
 
 def measure(pids, seconds):
+    """CPU percentages of each process of `pids`, then the first one's wake-ups a second."""
     before = [cpu_seconds(p) for p in pids]
+    woken = e2elib.wakeups(pids[0])
     start = time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - start
-    return [100.0 * (cpu_seconds(p) - b) / elapsed for p, b in zip(pids, before)]
+    cpu = [100.0 * (cpu_seconds(p) - b) / elapsed for p, b in zip(pids, before)]
+    return cpu, (e2elib.wakeups(pids[0]) - woken) / elapsed
 
 
 def main():
@@ -59,16 +64,21 @@ def main():
         shutil.copytree(e2elib.EXAMPLES_DIR, game)
         proc = subprocess.Popen([launcher], cwd=game, env=display.env(),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        pids = [proc.pid, display.proc.pid]
         try:
             main_window = display.window("Vantorix Launcher", timeout=30)
             x, y, _, _ = display.geometry(main_window)
+            # The pointer rests where the click will be, before the floor is measured.
+            display.xdotool("mousemove", "--sync", x + ABOUT_LABEL_CENTRE[0],
+                            y + ABOUT_LABEL_CENTRE[1])
+            time.sleep(1.0)
+            idle = measure(pids, seconds)
             display.click(x + ABOUT_LABEL_CENTRE[0], y + ABOUT_LABEL_CENTRE[1])
             display.window("About...")
         except AssertionError as error:
             sys.exit(f"cannot open the about window: {error}")
         time.sleep(1.0)  # let the first paint settle
 
-        pids = [proc.pid, display.proc.pid]
         scrolling = measure(pids, seconds)
         display.key("Escape")
         deadline = time.time() + 10
@@ -81,10 +91,13 @@ def main():
         if proc.poll() is not None:
             sys.exit("the launcher ended during the measurement")
 
-        print(f"launcher CPU while the credits scroll: {scrolling[0]:5.2f} % of one core"
-              f" (X server {scrolling[1]:.2f} %)")
-        print(f"launcher CPU after the window closed:  {closed[0]:5.2f} % of one core"
-              f" (X server {closed[1]:.2f} %)")
+        for label, (cpu, woken) in (("before the about window opened", idle),
+                                    ("while the credits scroll", scrolling),
+                                    ("after the about window closed", closed)):
+            print(f"launcher {label + ':':32} CPU {cpu[0]:5.2f} % of one core"
+                  f" (X server {cpu[1]:5.2f} %), {woken:6.2f} wake-ups a second")
+        verdict = "met" if closed[1] <= 1.0 else "NOT met"
+        print(f"aim of at most 1 wake-up a second once the window is closed: {verdict}")
     finally:
         if proc and proc.poll() is None:
             proc.kill()

@@ -60,6 +60,7 @@ void TScrollingCreditsBox::setPaused(bool paused)
     if (paused == m_paused)
         return;
     m_paused = paused;
+    updateTimer();
     update();
 }
 
@@ -89,7 +90,32 @@ void TScrollingCreditsBox::StartCredits()
         }
         setTag(items.last(), 1);
     }
-    Timer->start(shortestTickMs);
+    m_started = true;
+    Timer->setInterval(shortestTickMs);
+    updateTimer();
+}
+
+void TScrollingCreditsBox::updateTimer()
+{
+    const bool run = m_started && !m_paused && isVisible();
+    if (run && !Timer->isActive())
+        Timer->start();
+    else if (!run)
+        Timer->stop();
+}
+
+void TScrollingCreditsBox::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    updateTimer();
+}
+
+void TScrollingCreditsBox::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    // Also when the window is only minimised (a spontaneous hide): nothing can be seen
+    // moving until it is shown again.
+    Timer->stop();
 }
 
 void TScrollingCreditsBox::ScrollTick()

@@ -12,6 +12,8 @@ class QTimer;
 // top edge is put back at the end of the column, CompSpace pixels below the current last
 // one (the first child gets a whole panel height of room instead, so the credits restart
 // from below the edge). The last child in line carries the dynamic property "Tag" = 1.
+// The timer runs only while there is something to move on screen: once started, while the
+// panel is shown and not paused. A hidden or paused panel costs the program no wake-ups.
 class TScrollingCreditsBox : public QFrame
 {
     Q_OBJECT
@@ -28,23 +30,30 @@ public:
     // Pixels moved per tick.
     int scrollStep() const { return m_scrollStep; }
     void setScrollStep(int step);
-    // While paused, ticks do nothing.
+    // While paused, ticks do nothing and the timer is stopped.
     bool paused() const { return m_paused; }
     void setPaused(bool paused);
 
-    // Shows every child, lines them up from the bottom edge down and starts the timer.
+    // Shows every child, lines them up from the bottom edge down and starts the scroll.
     void StartCredits();
     // One step of the scroll; called by the timer.
     void ScrollTick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     // The controls that scroll: direct child widgets, in their stored order.
     QList<QWidget *> credits() const;
+    // Runs the timer when the scroll has been started and the panel is on screen and not
+    // paused; stops it otherwise.
+    void updateTimer();
 
     // Drives the scroll, as often as the platform allows but at most 64 times a second.
-    // Never stopped once started.
     QTimer *Timer = nullptr;
     int m_compSpace = 10;
     int m_scrollStep = 1;
     bool m_paused = false;
+    bool m_started = false; // StartCredits() has run
 };

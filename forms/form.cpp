@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace forms {
 
@@ -108,9 +109,29 @@ void Form::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // Before the window is mapped, so the window manager never sees the caption as title.
+    showProgramTitle();
     // The program places its own windows: there may be no window manager to do it.
     centreOnScreen();
     FormShow();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Setting the caption gives the window system the caption as title again.
+    if (event->type() == QEvent::WindowTitleChange)
+        showProgramTitle();
+}
+
+void Form::showProgramTitle()
+{
+    setWindowRole(windowTitle());
+    // Qt would give the window system "caption — program title"; the program title alone
+    // is what the platform shows. Without a window yet, the next show comes here again.
+    const QString title = QGuiApplication::applicationDisplayName();
+    if (QWindow *window = windowHandle(); window && !title.isEmpty())
+        window->setTitle(title);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -16,6 +16,12 @@ enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 // Every key goes to FormKeyDown (the Windows virtual-key code) and then, when it types a
 // character, to FormKeyPress: Escape, Enter and the rest do nothing unless a window says so.
 // A modal show is exec(); done(mrOk) or done(mrCancel) ends it, and closing gives mrCancel.
+//
+// The window system shows the program's title (the application display name) for every
+// window of the program, once: in the task bar, the window switcher and the title it keeps
+// for the window. The window's caption, windowTitle(), is never drawn (the windows have no
+// border); it names the window for assistive technology and, on X11, as its window role,
+// by which window rules and tools tell the program's windows apart.
 class Form : public QDialog
 {
     Q_OBJECT
@@ -48,9 +54,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void centreOnScreen();
+    // Gives the window system the program's title for this window, and the caption as the
+    // window's role.
+    void showProgramTitle();
 };
 
 // True where the compositor, not the program, places top-level windows and decides which

@@ -10,7 +10,8 @@ class TAboutForm;
 }
 
 // The about window: the maker, the game and its credits rolling upward in a box. OK or
-// Escape close it; the credits start again from below the box each time it opens.
+// Escape close it; the credits start again from below the box each time it opens, and
+// stand still, costing nothing, while it is closed.
 class TAboutForm : public forms::Form
 {
     Q_OBJECT

@@ -27,20 +27,43 @@ void setStyleProperty(QWidget *cell, const char *name, const QVariant &value)
     cell->update();
 }
 
-// The pixel sizes of the cells' face, largest first, that the style sheet has for key
-// words (its "fit" selectors); 0 is the face of a key letter.
-constexpr int keyWordSizes[] = {11, 9, 8, 7};
+// The faces the window's style sheet has for key words (its "fit" selectors), the most
+// legible first: Arial, then its narrow cut, never smaller than reads easily. A key letter
+// has the cells' own face (no "fit").
+struct KeyWordFace
+{
+    const char *fit;
+    const char *family;
+    int pixelSize;
+};
+constexpr KeyWordFace keyWordFaces[] = {
+        {"11", "Arial", 11},
+        {"10", "Arial", 10},
+        {"narrow11", "Arial Narrow", 11},
+        {"narrow10", "Arial Narrow", 10},
+};
 
-// The size at which a key word fits the cell: the largest that does, or the smallest.
-int fittingSize(const QWidget *cell, const QString &word)
+// Pixels a cell's text keeps clear of its right edge, which lies close to the next column or
+// on the window's edge.
+constexpr int cellMargin = 3;
+
+// The width a cell's text may take.
+int textWidth(const QWidget *cell)
+{
+    return cell->width() - cellMargin;
+}
+
+// The face in which a key word fits the cell: the first that does, or the last.
+const char *fittingFace(const QWidget *cell, const QString &word)
 {
     QFont font = cell->font();
-    for (const int size : keyWordSizes) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(word) <= cell->width())
-            return size;
+    for (const KeyWordFace &face : keyWordFaces) {
+        font.setFamily(QLatin1String(face.family));
+        font.setPixelSize(face.pixelSize);
+        if (QFontMetrics(font).horizontalAdvance(word) <= textWidth(cell))
+            return face.fit;
     }
-    return std::end(keyWordSizes)[-1];
+    return std::end(keyWordFaces)[-1].fit;
 }
 
 } // namespace
@@ -136,33 +159,43 @@ void TSetupSubForm::KeyCellClick(int slot)
 
 void TSetupSubForm::showKeys()
 {
-    const std::array<QList<QByteArray>, slotCount> alsoBound = ConfigFile.alsoBoundToEach();
+    const std::array<binding::BindingFile::AlsoBound, slotCount> alsoBound
+            = ConfigFile.alsoBoundEach();
     for (int slot = 1; slot <= slotCount; ++slot)
         showKey(slot, ConfigFile.keyWord(slot), alsoBound[size_t(slot - 1)]);
 }
 
-void TSetupSubForm::showKey(int slot, const QByteArray &word, const QList<QByteArray> &alsoBoundTo)
+void TSetupSubForm::showKey(int slot, const QByteArray &word,
+                            const binding::BindingFile::AlsoBound &alsoBound)
 {
     forms::ClickLabel *cell = keyCell(slot);
     const QString key = QString::fromLatin1(word);
-    // A key word (MOUSE1, UPARROW) is set as large as fits its cell, which ends before the
-    // next column, and is shown whole in the tooltip.
+    // A key word (MOUSE1, UPARROW) is set in the most legible face that fits its cell, which
+    // ends before the next column, and is shown whole in the tooltip. One too long even in
+    // the narrowest face loses letters from its middle: its start and end tell MOUSE2 from
+    // MOUSE3 and MWHEELUP from MWHEELDOWN.
     const bool wordKey = key.size() > 1;
-    setStyleProperty(cell, "fit", 0);
+    setStyleProperty(cell, "fit", QString());
     if (wordKey)
-        setStyleProperty(cell, "fit", fittingSize(cell, key));
-    setStyleProperty(cell, "shared", !alsoBoundTo.isEmpty());
-    cell->setText(cell->fontMetrics().elidedText(key, Qt::ElideRight, cell->width()));
+        setStyleProperty(cell, "fit", QString::fromLatin1(fittingFace(cell, key)));
+    setStyleProperty(cell, "shared", !alsoBound.commands.isEmpty());
+    cell->setText(cell->fontMetrics().elidedText(key, Qt::ElideMiddle, textWidth(cell)));
 
+    const auto listed = [](const QList<QByteArray> &texts) {
+        QStringList list;
+        for (const QByteArray &text : texts)
+            list << QString::fromLatin1(text);
+        return list.join(QLatin1String(", "));
+    };
     QStringList tip;
     if (wordKey)
         tip << key;
-    if (!alsoBoundTo.isEmpty()) {
-        QStringList others;
-        for (const QByteArray &command : alsoBoundTo)
-            others << QString::fromLatin1(command);
-        tip << tr("Also bound to %1").arg(others.join(QLatin1String(", ")));
-    }
+    // The key also fires something else: the cell is flagged, and the tip says what.
+    if (!alsoBound.commands.isEmpty())
+        tip << tr("Also bound to %1").arg(listed(alsoBound.commands));
+    // Other keys fire the slot's command too, and go on doing so after a re-binding.
+    if (!alsoBound.keys.isEmpty())
+        tip << tr("Also on %1").arg(listed(alsoBound.keys));
     cell->setToolTip(tip.join(QLatin1Char('\n')));
 }
 

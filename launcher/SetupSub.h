@@ -50,10 +50,11 @@ private:
     forms::ClickLabel *keyCell(int slot) const;
     // The slot's bind line for a key, composed by ConfigStr.
     QByteArray bindLine(int slot, char key) const;
-    // Shows each slot's key word from the buffer, and flags the keys that another line of the
-    // file binds too.
+    // Shows each slot's key word from the buffer, flags the keys that another line of the
+    // file binds too, and names in the tooltip the other keys of the slot's command.
     void showKeys();
-    void showKey(int slot, const QByteArray &word, const QList<QByteArray> &alsoBoundTo);
+    void showKey(int slot, const QByteArray &word,
+                 const binding::BindingFile::AlsoBound &alsoBound);
 
     std::unique_ptr<Ui::TSetupSubForm> ui;
     TGetKeyForm *m_keyForm = nullptr;

@@ -78,7 +78,34 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
     return text;
 }
 
-// A line of the form "bind", blanks, key word, blanks, rest.
+// Where the line's comment starts: at the first "//" outside double quotes, or at the
+// line's end when it has none.
+qsizetype commentStart(QByteArrayView line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && line[i] == '/' && i + 1 < line.size() && line[i + 1] == '/')
+            return i;
+    }
+    return line.size();
+}
+
+// The comment that ends a line after a command, with the blanks before it; empty when the
+// line has no comment or nothing but blanks before it.
+QByteArrayView trailingComment(QByteArrayView line)
+{
+    const qsizetype comment = commentStart(line);
+    if (comment == line.size())
+        return {};
+    qsizetype start = comment;
+    while (start > 0 && isBlank(line[start - 1]))
+        --start;
+    return start > 0 ? line.sliced(start) : QByteArrayView();
+}
+
+// A line of the form "bind", blanks, key word, blanks, rest, once its comment is left out.
 struct BindLine
 {
     QByteArrayView key;
@@ -87,7 +114,7 @@ struct BindLine
 
 std::optional<BindLine> readBindLine(QByteArrayView line)
 {
-    line = trimmedBlanks(line);
+    line = trimmedBlanks(line.first(commentStart(line)));
     constexpr QByteArrayView bind("bind");
     if (line.size() <= bind.size() || !sameIgnoringCase(line.first(bind.size()), bind)
         || !isBlank(line[bind.size()]))
@@ -253,12 +280,16 @@ bool BindingFile::storeLine(int slot, const QByteArray &line)
         n = lineCount();
         m_lines.push_back({});
     }
+    // The player's note on the line goes on with the new binding.
+    QByteArray text = line;
+    if (commentStart(line) == line.size())
+        text.append(trailingComment(lineView(n)));
     Line &entry = m_lines[size_t(n)];
     if (entry.stored < 0) {
         entry.stored = m_stored.size();
-        m_stored.append(line);
+        m_stored.append(text);
     } else {
-        m_stored[entry.stored] = line;
+        m_stored[entry.stored] = text;
     }
     return true;
 }
@@ -272,34 +303,46 @@ bool BindingFile::store(int slot, char key)
 
 QList<QByteArray> BindingFile::alsoBoundTo(int slot) const
 {
-    return validSlot(slot) ? alsoBoundToEach()[size_t(slot - 1)] : QList<QByteArray>();
+    return validSlot(slot) ? alsoBoundEach()[size_t(slot - 1)].commands : QList<QByteArray>();
 }
 
-std::array<QList<QByteArray>, 15> BindingFile::alsoBoundToEach() const
+QList<QByteArray> BindingFile::alsoOn(int slot) const
+{
+    return validSlot(slot) ? alsoBoundEach()[size_t(slot - 1)].keys : QList<QByteArray>();
+}
+
+std::array<BindingFile::AlsoBound, 15> BindingFile::alsoBoundEach() const
 {
     std::array<QByteArray, 15> keys;
     for (const Slot &slot : slotTable)
         keys[size_t(slot.number - 1)] = keyWord(slot.number);
 
-    std::array<QList<QByteArray>, 15> others;
+    // Appends the text unless the list has it already, ASCII case ignored.
+    auto addOnce = [](QList<QByteArray> &list, QByteArrayView text) {
+        const bool listed = std::any_of(list.cbegin(), list.cend(), [&](const QByteArray &t) {
+            return sameIgnoringCase(t, text);
+        });
+        if (!listed)
+            list.append(text.toByteArray());
+    };
+
+    std::array<AlsoBound, 15> others;
     for (int n = 0; n < lineCount(); ++n) {
         const std::optional<BindLine> bind = readBindLine(lineView(n));
         if (!bind)
             continue;
         const QByteArrayView other = unquoted(bind->rest);
-        if (other.isEmpty()) // bind K "" binds nothing
-            continue;
         for (const Slot &slot : slotTable) {
             const size_t i = size_t(slot.number - 1);
-            if (keys[i].isEmpty() || n == m_slotLines[i] || !sameIgnoringCase(bind->key, keys[i])
-                || isCommand(bind->rest, slot.command))
+            if (n == m_slotLines[i])
                 continue;
-            QList<QByteArray> &commands = others[i];
-            const bool listed
-                    = std::any_of(commands.cbegin(), commands.cend(),
-                                  [&](const QByteArray &c) { return sameIgnoringCase(c, other); });
-            if (!listed)
-                commands.append(other.toByteArray());
+            const bool sameKey = sameIgnoringCase(bind->key, keys[i]);
+            if (isCommand(bind->rest, slot.command)) {
+                if (!sameKey)
+                    addOnce(others[i].keys, bind->key);
+            } else if (sameKey && !other.isEmpty()) { // bind K "" binds nothing
+                addOnce(others[i].commands, other);
+            }
         }
     }
     return others;

@@ -13,12 +13,17 @@
 // (mixed in one file is fine); every line is written back with CR LF, and the
 // text ends with a line break exactly when the file that was read did.
 //
-// Bind lines: a line binds command C when it is the word "bind", blanks
-// (spaces or tabs), a key word (a run of non-blank bytes), blanks, and then
-// the rest of the line, which with its surrounding blanks trimmed equals C.
-// Leading blanks are allowed; the word "bind" and the command compare without
-// regard to ASCII case, as the game's console compares them. So
-// `  BIND  p   "USE PISTOL"  ` binds "use Pistol" to the key word p.
+// Comments: as in the game's console, "//" outside double quotes starts a
+// comment that runs to the end of the line; the console ignores it. Quotes
+// pair up from the start of the line, so `say "a//b"` holds no comment.
+//
+// Bind lines: a line binds command C when, its comment left out, it is the
+// word "bind", blanks (spaces or tabs), a key word (a run of non-blank
+// bytes), blanks, and then the rest, which with its surrounding blanks
+// trimmed equals C. Leading blanks are allowed; the word "bind" and the
+// command compare without regard to ASCII case, as the game's console
+// compares them. So `  BIND  p   "USE PISTOL"  // fire` binds "use Pistol" to
+// the key word p.
 //
 // A slot's line is the line that binds the slot's command: line N (the slot
 // table's line) when that line binds it, otherwise the first line of the file
@@ -87,8 +92,11 @@ public:
 
     // Replaces the slot's line with the given line (without line end), or,
     // when the slot has no line, adds it as a new last line, which is the
-    // slot's line from then on. Returns false and changes nothing when the
-    // slot is out of range or the line holds a CR or LF.
+    // slot's line from then on. A comment that ends the line replaced, after
+    // a command, stays: when the given line has no comment of its own, the
+    // comment follows it as it stood, with the blanks before it. Returns
+    // false and changes nothing when the slot is out of range or the line
+    // holds a CR or LF.
     bool storeLine(int slot, const QByteArray &line);
     // storeLine() with the slot's bind line for the key. A blank key (space or
     // tab) is refused too: the line would no longer bind the slot's command.
@@ -98,12 +106,22 @@ public:
     // other bind line whose key word equals it (ASCII case ignored), lines that
     // bind the slot's own command left out, and lines with nothing or "" after
     // the key word too (they bind nothing). Each command as the player reads
-    // it (the rest of the line, one pair of surrounding double quotes removed),
-    // in file order, each once (ASCII case ignored). Empty when the slot has no
-    // key word.
+    // it (the rest of the line without its comment, one pair of surrounding
+    // double quotes removed), in file order, each once (ASCII case ignored).
+    // Empty when the slot has no key word.
     QList<QByteArray> alsoBoundTo(int slot) const;
-    // alsoBoundTo() of every slot, slot 1 first, from one pass over the file.
-    std::array<QList<QByteArray>, 15> alsoBoundToEach() const;
+    // The other keys that fire the slot's command: the key words of the
+    // other lines that bind it, as written, in file order, each once and
+    // none equal to the slot's own key word (ASCII case ignored).
+    QList<QByteArray> alsoOn(int slot) const;
+
+    struct AlsoBound
+    {
+        QList<QByteArray> commands; // alsoBoundTo()
+        QList<QByteArray> keys; // alsoOn()
+    };
+    // Both of every slot, slot 1 first, from one pass over the file.
+    std::array<AlsoBound, 15> alsoBoundEach() const;
 
 private:
     // A line as read is a span of m_data; a stored line is an entry of

@@ -287,15 +287,22 @@ void TestAbout::creditsRestartOnEachShow()
     QCOMPARE(box->height(), 65);
     QVERIFY(isPointer(firstCursor));
 
-    // Hidden, the credits go on moving; the next show starts them from the edge again,
-    // and the label has the pointer cursor again even when something changed it meanwhile.
-    QTRY_VERIFY(memo->y() < 40);
+    // Hidden, the credits stand still and their timer wakes nobody; the next show starts
+    // them from the edge again, and the label has the pointer cursor again even when
+    // something changed it meanwhile.
+    auto *timer = box->findChild<QTimer *>(QStringLiteral("Timer"));
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
+    const int hiddenTop = memo->y();
+    QTest::qWait(100);
+    QCOMPARE(memo->y(), hiddenTop);
     ok->setCursor(Qt::WhatsThisCursor);
     int secondTop = -1;
     QCursor secondCursor;
     result = showModal([&] {
         secondTop = memo->y();
         secondCursor = ok->cursor();
+        QVERIFY(timer->isActive());
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     QCOMPARE(result, int(forms::mrOk));

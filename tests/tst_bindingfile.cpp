@@ -95,10 +95,12 @@ private slots:
     void slotRules_data();
     void slotRules();
     void storeLineKeepsTheSlotsLine();
+    void storesKeepTheComment_data();
+    void storesKeepTheComment();
     void refusedStoresChangeNothing();
     void parseDropsEarlierStores();
-    void alsoBoundTo_data();
-    void alsoBoundTo();
+    void alsoBound_data();
+    void alsoBound();
     void alsoBoundToFollowsStores();
     void fixtureKeepsGameLines();
     void loadFailureKeepsBuffer_data();
@@ -358,16 +360,34 @@ void TestBindingFile::slotRules_data()
             << QByteArray("//\nbind 1 x\nbind 2 x\nbind 3 x\nbind 4") << noKeys << 4 << 'B'
             << QByteArray("//\r\nbind 1 x\r\nbind 2 x\r\nbind 3 x\r\nbind 4\r\n"
                           + bindLine(4, "B"));
-    QTest::newRow("near misses") << crLf({"// keys", "bindP \"use Pistol\"", "bind \"use Pistol\"",
-                                          "bind P \"use Pistol\" // left click",
-                                          "bind P use Pistol", "unbind P \"use Pistol\"",
-                                          "// bind P \"use Pistol\"", "bind P \"use  Pistol\""})
-                                 << noKeys << 1 << 'P'
-                                 << crLf({"// keys", "bindP \"use Pistol\"", "bind \"use Pistol\"",
-                                          "bind P \"use Pistol\" // left click",
-                                          "bind P use Pistol", "unbind P \"use Pistol\"",
-                                          "// bind P \"use Pistol\"", "bind P \"use  Pistol\"",
-                                          bindLine(1, "P")});
+    const QByteArrayList nearMisses = {"// keys",
+                                       "bindP \"use Pistol\"",
+                                       "bind \"use Pistol\"",
+                                       "bind P use Pistol",
+                                       "unbind P \"use Pistol\"",
+                                       "// bind P \"use Pistol\"",
+                                       "bind P \"use  Pistol\"",
+                                       "bind P // \"use Pistol\"",
+                                       "bind P//x \"use Pistol\"",
+                                       "bind P \"use Pistol // left click\"",
+                                       "bind P \"use Pistol\" \"// left click\""};
+    QTest::newRow("near misses") << crLf(nearMisses) << noKeys << 1 << 'P'
+                                 << crLf(nearMisses + QByteArrayList {bindLine(1, "P")});
+
+    // A comment after the command: the line binds it, and the comment stays on it.
+    const QByteArrayList favourite = replaced(standard, 4, bindLine(4, "4") + " // my favourite");
+    QTest::newRow("comment after the command")
+            << crLf(favourite) << words(sampleKeys) << 4 << 'B'
+            << crLf(replaced(standard, 4, bindLine(4, "B") + " // my favourite"));
+    const QByteArrayList comments = {"// keys",
+                                     "bind 1 \"use Pistol\"// no blank",
+                                     "\tbind 2 \"use Riot Shotgun\"\t \t//\ttabs\t",
+                                     "bind 3 \"use M26 Annihilator\" // say \"hi\" // twice",
+                                     "bind 4 \"use Blazer\" //",
+                                     "BIND 5 \"USE N-C4 ACCELARATOR\"////"};
+    QTest::newRow("comments as players write them")
+            << crLf(comments) << words("1 2 3 4 5 - - - - - - - - - -") << 2 << 'S'
+            << crLf(replaced(comments, 2, bindLine(2, "S") + "\t \t//\ttabs\t"));
 
     // The line that binds the command, wherever it is.
     const QByteArrayList twice
@@ -460,6 +480,55 @@ void TestBindingFile::storeLineKeepsTheSlotsLine()
     QCOMPARE(file.serialize(), withHeader({bindLine(1, "MOUSE1"), bindLine(2, "MOUSE2")}));
 }
 
+void TestBindingFile::storesKeepTheComment_data()
+{
+    QTest::addColumn<QByteArray>("line"); // slot 4's line in the file
+    QTest::addColumn<QByteArray>("stored"); // given to storeLine(); empty: store() of B
+    QTest::addColumn<QByteArray>("expected"); // slot 4's line after the store
+
+    const QByteArray blazerB = bindLine(4, "B");
+    QTest::newRow("store") << bindLine(4, "4") + " // my favourite" << QByteArray()
+                           << blazerB + " // my favourite";
+    QTest::newRow("storeLine") << bindLine(4, "4") + " // my favourite" << bindLine(4, "MOUSE3")
+                               << bindLine(4, "MOUSE3") + " // my favourite";
+    QTest::newRow("as written, no blank") << bindLine(4, "4") + "//wheel \"up\"  " << QByteArray()
+                                          << blazerB + "//wheel \"up\"  ";
+    QTest::newRow("a comment of its own replaces it")
+            << bindLine(4, "4") + " // old" << blazerB + " // new" << blazerB + " // new";
+    QTest::newRow("a line that is all comment replaces it")
+            << bindLine(4, "4") + " // old" << QByteArray("// left unbound")
+            << QByteArray("// left unbound");
+    QTest::newRow("no comment, trailing blanks")
+            << bindLine(4, "4") + " \t" << QByteArray() << blazerB;
+    QTest::newRow("slashes inside quotes are no comment of its own")
+            << bindLine(4, "4") + " // fav" << QByteArray("bind B \"say a//b\"")
+            << QByteArray("bind B \"say a//b\" // fav");
+}
+
+void TestBindingFile::storesKeepTheComment()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, expected);
+
+    QByteArrayList lines = QByteArrayList {"// keys"} + slotLines();
+    lines[4] = line;
+    BindingFile file;
+    file.parse(crLf(lines));
+    QCOMPARE(file.slotLine(4), 4);
+    QVERIFY(stored.isEmpty() ? file.store(4, 'B') : file.storeLine(4, stored));
+    QCOMPARE(file.line(4), expected);
+    QCOMPARE(file.lineCount(), 16);
+    // Stored again, the line keeps what it has.
+    if (stored.isEmpty()) {
+        QVERIFY(file.store(4, 'C'));
+        QVERIFY(file.store(4, 'B'));
+        QCOMPARE(file.line(4), expected);
+    }
+    lines[4] = expected;
+    QCOMPARE(file.serialize(), crLf(lines));
+}
+
 void TestBindingFile::refusedStoresChangeNothing()
 {
     // A CR or LF would split the line and shift every line after it; a blank
@@ -500,58 +569,83 @@ void TestBindingFile::parseDropsEarlierStores()
     QCOMPARE(file.slotLine(3), -1);
 }
 
-void TestBindingFile::alsoBoundTo_data()
+void TestBindingFile::alsoBound_data()
 {
     QTest::addColumn<QByteArrayList>("lines");
     QTest::addColumn<int>("slot");
-    QTest::addColumn<QByteArrayList>("expected");
+    QTest::addColumn<QByteArrayList>("commands"); // alsoBoundTo()
+    QTest::addColumn<QByteArrayList>("keys"); // alsoOn()
 
-    QTest::newRow("nothing else on the key")
-            << (QByteArrayList {"// keys"} + slotLines()) << 1 << QByteArrayList();
-    QTest::newRow("slot without a line")
-            << QByteArrayList {"// keys", "bind P \"+forward\""} << 1 << QByteArrayList();
+    QTest::newRow("nothing else on the key") << (QByteArrayList {"// keys"} + slotLines()) << 1
+                                             << QByteArrayList() << QByteArrayList();
+    QTest::newRow("slot without a line") << QByteArrayList {"// keys", "bind P \"+forward\""} << 1
+                                         << QByteArrayList() << QByteArrayList();
     QTest::newRow("a game line on the key")
             << QByteArrayList {"// keys", bindLine(1, "W"), "bind W \"+forward\""} << 1
-            << QByteArrayList {"+forward"};
+            << QByteArrayList {"+forward"} << QByteArrayList();
     QTest::newRow("key words compare without case")
             << QByteArrayList {"// keys", bindLine(1, "MOUSE1"), "bind mouse1 \"+attack\"",
                                "bind M \"+back\"", "bind MOUSE2 \"+zoom\""}
-            << 1 << QByteArrayList {"+attack"};
+            << 1 << QByteArrayList {"+attack"} << QByteArrayList();
     QTest::newRow("ASCII case only")
             << QByteArrayList {"// keys", bindLine(1, "\xc9"), "bind \xe9 \"+jump\"",
                                "bind \xc9 \"+duck\""}
-            << 1 << QByteArrayList {"+duck"};
+            << 1 << QByteArrayList {"+duck"} << QByteArrayList();
     QTest::newRow("file order, each once")
             << QByteArrayList {"bind P \"use Riot Shotgun\"", bindLine(1, "P"),
                                "  bind\tp \"say hello\" ", "BIND P \"USE RIOT SHOTGUN\"",
                                "bind P use Riot Shotgun"}
-            << 1 << QByteArrayList {"use Riot Shotgun", "say hello"};
+            << 1 << QByteArrayList {"use Riot Shotgun", "say hello"} << QByteArrayList();
     QTest::newRow("the slot's own command elsewhere")
             << QByteArrayList {"// keys", bindLine(1, "P"), "bind p \"USE PISTOL\"",
                                "bind P \"+use\""}
-            << 1 << QByteArrayList {"+use"};
+            << 1 << QByteArrayList {"+use"} << QByteArrayList();
     QTest::newRow("lines that bind nothing")
             << QByteArrayList {"// keys",       bindLine(1, "P"),      "bind P", "bind P \"\"",
                                "echo bind P x", "// bind P \"+jump\"", "bindP x"}
-            << 1 << QByteArrayList();
+            << 1 << QByteArrayList() << QByteArrayList();
     QTest::newRow("quotes as the player reads them")
             << QByteArrayList {"// keys", bindLine(1, "P"), "bind P \"say \"hi\"\"",
                                "bind P \"+jump", "bind P +duck \t"}
-            << 1 << QByteArrayList {"say \"hi\"", "\"+jump", "+duck"};
+            << 1 << QByteArrayList {"say \"hi\"", "\"+jump", "+duck"} << QByteArrayList();
     QTest::newRow("an item slot found away from its line")
             << QByteArrayList {"bind Z \"Zoom\"", "bind z \"+zoomin\"", "bind Z \"ExtView\""} << 15
-            << QByteArrayList {"+zoomin", "ExtView"};
+            << QByteArrayList {"+zoomin", "ExtView"} << QByteArrayList();
+
+    // Other keys on the slot's command.
+    QTest::newRow("other keys on the command")
+            << QByteArrayList {"// keys",
+                               bindLine(4, "4") + " // my favourite",
+                               "bind MWHEELUP \"use Blazer\"",
+                               "bind mwheelup \"USE BLAZER\" // again",
+                               bindLine(4, "4"),
+                               "bind F4 \"use Blazer\"//f4",
+                               "bind F5 \"use Blazer // not\"",
+                               "bind F6 // \"use Blazer\""}
+            << 4 << QByteArrayList() << QByteArrayList {"MWHEELUP", "F4"};
+    QTest::newRow("both ways") << QByteArrayList {"bind MOUSE1 \"+attack\"", bindLine(1, "MOUSE1"),
+                                                  bindLine(1, "1"), bindLine(2, "1")}
+                               << 1 << QByteArrayList {"+attack"} << QByteArrayList {"1"};
+    QTest::newRow("comments left out of commands")
+            << QByteArrayList {"// keys", bindLine(1, "P"), "bind P \"+attack\" // fire",
+                               "bind P \"say a//b\"//c", "bind P // \"+jump\""}
+            << 1 << QByteArrayList {"+attack", "say a//b"} << QByteArrayList();
 }
 
-void TestBindingFile::alsoBoundTo()
+void TestBindingFile::alsoBound()
 {
     QFETCH(QByteArrayList, lines);
     QFETCH(int, slot);
-    QFETCH(QByteArrayList, expected);
+    QFETCH(QByteArrayList, commands);
+    QFETCH(QByteArrayList, keys);
 
     BindingFile file;
     file.parse(crLf(lines));
-    QCOMPARE(file.alsoBoundTo(slot), expected);
+    QCOMPARE(file.alsoBoundTo(slot), commands);
+    QCOMPARE(file.alsoOn(slot), keys);
+    const BindingFile::AlsoBound each = file.alsoBoundEach()[size_t(slot - 1)];
+    QCOMPARE(each.commands, commands);
+    QCOMPARE(each.keys, keys);
 }
 
 void TestBindingFile::alsoBoundToFollowsStores()
@@ -571,6 +665,14 @@ void TestBindingFile::alsoBoundToFollowsStores()
     QVERIFY(file.store(1, 'Q'));
     QCOMPARE(file.alsoBoundTo(1), QByteArrayList());
     QCOMPARE(file.alsoBoundTo(2), (QByteArrayList {"+forward", "use M26 Annihilator"}));
+
+    // The other keys of a command: the slot's own key is never among them.
+    file.parse(crLf({"// keys", bindLine(1, "1"), "bind MOUSE1 \"use Pistol\""}));
+    QCOMPARE(file.alsoOn(1), QByteArrayList {"MOUSE1"});
+    QVERIFY(file.storeLine(1, bindLine(1, "mouse1")));
+    QCOMPARE(file.alsoOn(1), QByteArrayList());
+    QVERIFY(file.storeLine(1, "// pistol left unbound"));
+    QCOMPARE(file.alsoOn(1), QByteArrayList {"MOUSE1"});
 }
 
 void TestBindingFile::fixtureKeepsGameLines()

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 using Tops = QList<int>;
 
@@ -117,6 +118,7 @@ private slots:
     void settersRepaintOnlyOnChange_data();
     void settersRepaintOnlyOnChange();
     void timerDrivesTicks();
+    void timerRunsOnlyWhileSomethingMoves();
     void ticksAtMost64TimesASecond();
 
 private:
@@ -177,7 +179,6 @@ void TestCreditsBox::startLaysOutColumn()
         QVERIFY(!child->isHidden());
         QCOMPARE(child->x(), 8);
     }
-    QVERIFY(column.timer()->isActive());
     QCOMPARE(column.timer()->interval(), fastestTickMs);
 }
 
@@ -303,6 +304,8 @@ void TestCreditsBox::noChildren()
 {
     TScrollingCreditsBox box;
     box.resize(241, 65);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
     box.StartCredits();
     QTimer *timer = box.findChild<QTimer *>(QStringLiteral("Timer"));
     QVERIFY(timer->isActive());
@@ -379,22 +382,84 @@ void TestCreditsBox::settersRepaintOnlyOnChange()
 void TestCreditsBox::timerDrivesTicks()
 {
     Column column({20}, 65, 10);
+    QVERIFY(column.show());
     QVERIFY(!column.timer()->isActive());
     QTest::qWait(50);
     QCOMPARE(column.children.first()->y(), 0);
     column.box->StartCredits();
     QTRY_VERIFY(column.children.first()->y() <= 60);
-    // Paused, the timer goes on firing but nothing moves.
-    column.box->setPaused(true);
-    const int top = column.children.first()->y();
-    QTest::qWait(100);
-    QCOMPARE(column.children.first()->y(), top);
-    QVERIFY(column.timer()->isActive());
+}
+
+void TestCreditsBox::timerRunsOnlyWhileSomethingMoves()
+{
+    // The credits box inside a window, as the about window has it: shown with the window,
+    // hidden with it, and hidden or paused on its own.
+    QWidget window;
+    window.resize(241, 153);
+    auto *box = new TScrollingCreditsBox(&window);
+    box->setGeometry(0, 64, 241, 65);
+    auto *child = new QWidget(box);
+    child->setGeometry(8, 0, 225, 600);
+    QTimer *timer = box->findChild<QTimer *>(QStringLiteral("Timer"));
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, this, [&] { ++ticks; });
+
+    // Runs the event loop for a while; the number of ticks that came meanwhile, and whether
+    // the child moved.
+    auto idle = [&] {
+        ticks = 0;
+        const int top = child->y();
+        QTest::qWait(150);
+        return std::pair {ticks, child->y() != top};
+    };
+    using Seen = std::pair<int, bool>;
+    const Seen still {0, false};
+
+    // Started before the window is shown: nothing moves until it is.
+    box->StartCredits();
+    QCOMPARE(idle(), still);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(child->y() < 60);
+
+    window.hide();
+    QVERIFY(!timer->isActive());
+    QCOMPARE(idle(), still);
+    // Shown again, the credits go on from where they stood.
+    const int top = child->y();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(child->y() < top);
+
+    box->setPaused(true);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(idle(), still);
+    box->setPaused(false);
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(idle().second);
+
+    // The box hidden on its own in a window on screen.
+    box->hide();
+    QVERIFY(!timer->isActive());
+    QCOMPARE(idle(), still);
+    box->show();
+    QVERIFY(timer->isActive());
+
+    // Never started: shown or not, no timer.
+    QWidget other;
+    auto *idleBox = new TScrollingCreditsBox(&other);
+    new QWidget(idleBox);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(!idleBox->findChild<QTimer *>(QStringLiteral("Timer"))->isActive());
 }
 
 void TestCreditsBox::ticksAtMost64TimesASecond()
 {
     Column column({600}, 65, 10);
+    QVERIFY(column.show());
     int ticks = 0;
     connect(column.timer(), &QTimer::timeout, this, [&] { ++ticks; });
     column.box->StartCredits();

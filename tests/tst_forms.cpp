@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -50,6 +51,17 @@ private:
     }
 };
 
+// The window role a window with this caption has: only X11 builds of Qt keep roles.
+QString roleOf(const QString &caption)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return caption;
+#else
+    Q_UNUSED(caption);
+    return QString();
+#endif
+}
+
 } // namespace
 
 class TestForms : public QObject
@@ -72,6 +84,7 @@ private slots:
     void showModalOnVisibleFormIsReported();
     void errorInHandlerIsReportedAndProgramCarriesOn();
     void showCentresAndRunsFormShow();
+    void windowSystemShowsTheProgramTitle();
     void shaperCutsOutTheMaskColour();
     void shapedWindowPaintsNothingOutsideItsOutline();
     void closingTheMainWindowEndsTheLoop();
@@ -177,6 +190,35 @@ void TestForms::showCentresAndRunsFormShow()
     form.hide();
     form.show();
     QCOMPARE(form.shows, 2);
+}
+
+void TestForms::windowSystemShowsTheProgramTitle()
+{
+    // Qt would hand the window system "caption — program title"; every window gives the
+    // program's title alone, and keeps its caption for itself and as its role.
+    const QString program = QStringLiteral("Vantorix Test Program");
+    QGuiApplication::setApplicationDisplayName(program);
+    ProbeForm owner;
+    owner.setWindowTitle(QStringLiteral("Main"));
+    auto *dialog = new ProbeForm;
+    dialog->setParent(&owner, dialog->windowFlags());
+    dialog->setWindowTitle(QStringLiteral("Setup"));
+    for (ProbeForm *form : {&owner, dialog}) {
+        const QString caption = form->windowTitle();
+        form->show();
+        QVERIFY(form->windowHandle());
+        QCOMPARE(form->windowHandle()->title(), program);
+        QCOMPARE(form->windowTitle(), caption);
+        QCOMPARE(form->windowRole(), roleOf(caption));
+    }
+    // A caption set while the window is up changes neither the title nor the caption's use.
+    dialog->setWindowTitle(QStringLiteral("Setup 2"));
+    QCOMPARE(dialog->windowHandle()->title(), program);
+    QCOMPARE(dialog->windowRole(), roleOf(QStringLiteral("Setup 2")));
+    // Shown again after its window was made anew (a change of flags does that).
+    dialog->setAlwaysOnTop(true);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowHandle()->title(), program);
 }
 
 void TestForms::shaperCutsOutTheMaskColour()

@@ -126,6 +126,7 @@ private slots:
     void failedSave();
     void bindingFiles_data();
     void bindingFiles();
+    void keyWordsReadClearOfTheNextColumn();
     void okKeepsWhatChangedOnDisk();
     void sharedKeysAreFlagged_data();
     void sharedKeysAreFlagged();
@@ -516,14 +517,14 @@ void TestSetupSub::bindingFiles_data()
                    l.append("bind Q \"Zoom\"");
                });
     // Line 1 binds something else; of the two lines that bind the command, the first is
-    // the slot's.
+    // the slot's, and the tip names the other's key.
     QTest::newRow("a command bound on two lines")
             << edited([](QByteArrayList &l) {
                    l[1] = "// no pistol here";
                    l.append("bind X \"use Pistol\"");
                    l.append("bind Y \"use Pistol\"");
                })
-            << with(1, "X") << QList<int> {} << QString() << 1 << int(Qt::Key_P)
+            << with(1, "X") << QList<int> {} << QStringLiteral("Also on Y") << 1 << int(Qt::Key_P)
             << edited([](QByteArrayList &l) {
                    l[1] = "// no pistol here";
                    l.append("bind P \"use Pistol\"");
@@ -542,6 +543,31 @@ void TestSetupSub::bindingFiles_data()
             << with(1, "MOUSE1") << QList<int> {1} << QStringLiteral("MOUSE1\nAlso bound to +attack")
             << 1 << int(Qt::Key_K)
             << edited([](QByteArrayList &l) { l[1] = "bind K \"use Pistol\""; });
+    // A comment after the command: the line binds it, is re-bound in place and keeps the
+    // comment.
+    QTest::newRow("a comment after the command")
+            << edited([](QByteArrayList &l) { l[4] = "bind 4 \"use Blazer\" // my favourite"; })
+            << standard << QList<int> {} << QString() << 4 << int(Qt::Key_B)
+            << edited([](QByteArrayList &l) { l[4] = "bind B \"use Blazer\" // my favourite"; });
+    // A second key on the command: the tip names it, and it keeps the command.
+    QTest::newRow("a command on a second key")
+            << edited([](QByteArrayList &l) { l.append("bind MWHEELUP \"use Blazer\""); })
+            << standard << QList<int> {} << QStringLiteral("Also on MWHEELUP") << 4
+            << int(Qt::Key_B) << edited([](QByteArrayList &l) {
+                   l[4] = "bind B \"use Blazer\"";
+                   l.append("bind MWHEELUP \"use Blazer\"");
+               });
+    QTest::newRow("a key word, shared, and a second key")
+            << edited([](QByteArrayList &l) {
+                   l[1] = "bind MOUSE1 \"use Pistol\"";
+                   l.append("bind P \"use Pistol\" // old habit");
+               })
+            << with(1, "MOUSE1") << QList<int> {1}
+            << QStringLiteral("MOUSE1\nAlso bound to +attack\nAlso on P") << 1 << int(Qt::Key_K)
+            << edited([](QByteArrayList &l) {
+                   l[1] = "bind K \"use Pistol\"";
+                   l.append("bind P \"use Pistol\" // old habit");
+               });
     QTest::newRow("a slot key that +forward also has")
             << edited([](QByteArrayList &l) { l[1] = "bind w \"use Pistol\""; }) << with(1, "w")
             << QList<int> {1} << QStringLiteral("Also bound to +forward") << 1 << int(Qt::Key_P)
@@ -579,6 +605,39 @@ void TestSetupSub::bindingFiles()
     clickOk();
     QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), saved);
+}
+
+void TestSetupSub::keyWordsReadClearOfTheNextColumn()
+{
+    // Key words as long as the game has them, in a cell just before the next column (slot 1)
+    // and in the one on the window's edge (slot 15): set no smaller than reads easily, clear
+    // of what comes after the cell, and each unlike the others, the whole word in the tip.
+    const QStringList words {"MOUSE2", "MOUSE3",  "MWHEELUP", "MWHEELDOWN",
+                             "SPACE",  "UPARROW", "KP_ENTER", "F12"};
+    for (const int slot : {1, 15}) {
+        // Slot 1's column is followed by "Swarmer Missile" (Label11).
+        const int limit = slot == 15 ? SetupSubForm->width()
+                                     : SetupSubForm->findChild<QLabel *>("Label11")->x();
+        QStringList shown;
+        for (const QString &word : words) {
+            const QByteArray line = "bind " + word.toLatin1() + ' '
+                    + binding::slotTable[size_t(slot - 1)].command;
+            QVERIFY(writeBytes(cfgName, withLine(readBytes(sampleFile), slot, line)));
+            open();
+            forms::ClickLabel *c = cell(slot);
+            const QString text = c->text();
+            QVERIFY2(c->font().pixelSize() >= 10, qPrintable(word));
+            const int right = c->x() + c->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(right <= limit - 3, qPrintable(word + ": ends at " + QString::number(right)));
+            QVERIFY2(text == word || (text.contains(QChar(0x2026)) && text.front() == word.front()
+                                      && text.back() == word.back()),
+                     qPrintable(word + " shown as " + text));
+            QCOMPARE(c->toolTip().section(QLatin1Char('\n'), 0, 0), word);
+            shown << text;
+            SetupSubForm->hide();
+        }
+        QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), shown.size());
+    }
 }
 
 void TestSetupSub::okKeepsWhatChangedOnDisk()

@@ -5,6 +5,7 @@ xdotool to click and type as a person would, and screenshots read pixel by pixel
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -37,6 +38,30 @@ def program(name):
     if not os.path.exists(path):
         raise unittest.SkipTest(f"{path} is not built")
     return path
+
+
+def wakeups(pid):
+    """How often the threads of process `pid` have woken so far: the sum of their voluntary
+    context switches (a thread makes one each time it waits, and wakes once the wait ends).
+    Threads that have ended are not counted."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        total += int(line.split()[1])
+        except FileNotFoundError:
+            pass  # the thread ended meanwhile
+    return total
+
+
+def wakeups_per_second(pid, seconds):
+    """The wake-ups a second of process `pid` over the next `seconds`."""
+    before = wakeups(pid)
+    start = time.monotonic()
+    time.sleep(seconds)
+    return (wakeups(pid) - before) / (time.monotonic() - start)
 
 
 class Display:
@@ -135,18 +160,46 @@ class Display:
         self.xdotool("key", "--clearmodifiers", *keys)
         time.sleep(0.15)
 
+    def text_property(self, wid, name):
+        """A text property of a window (WM_WINDOW_ROLE, _NET_WM_NAME, ...) as a string, or None
+        when the window has none."""
+        out = subprocess.run(["xprop", "-id", str(wid), name], env=self.env(),
+                             capture_output=True, text=True, timeout=30).stdout.strip()
+        found = re.fullmatch(r'[^=]*= "(.*)"', out)
+        if not found:
+            return None
+        return re.sub(r"\\(.)", r"\1", found.group(1))
+
+    def windows(self, name):
+        """The mapped windows known by `name`, in stacking order. The programs' windows are
+        known by their caption, which they carry as their window role (the title the window
+        manager shows is the program's, the same for each of its windows); a window without
+        a role (a message box) is known by its title."""
+        found = []
+        for wid in self.xdotool("search", "--onlyvisible", "--class", ".").split():
+            role = self.text_property(wid, "WM_WINDOW_ROLE")
+            if role == name or (role is None and self.text_property(wid, "WM_NAME") == name):
+                found.append(wid)
+        return found
+
     def window(self, name, timeout=10):
-        """Waits for a mapped window whose title is `name`; returns its id."""
+        """Waits for a mapped window known by `name` (see windows()); returns its id."""
         deadline = time.time() + timeout
         while time.time() < deadline:
-            ids = self.xdotool("search", "--onlyvisible", "--name", f"^{name}$").split()
+            ids = self.windows(name)
             if ids:
                 return ids[-1]
             time.sleep(0.05)
         raise AssertionError(f"no visible window named {name!r}")
 
     def visible(self, name):
-        return bool(self.xdotool("search", "--onlyvisible", "--name", f"^{name}$").split())
+        return bool(self.windows(name))
+
+    def title(self, wid):
+        """The title of a window as the window manager, task bars and window switchers read
+        it: _NET_WM_NAME, or WM_NAME where the window has no _NET_WM_NAME."""
+        title = self.text_property(wid, "_NET_WM_NAME")
+        return title if title is not None else self.text_property(wid, "WM_NAME")
 
     def geometry(self, wid):
         """(x, y, width, height) of a window on the screen."""

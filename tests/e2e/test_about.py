@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 """The about window in a real window: opened from the launcher's "About..." label, its
-credits roll upward, and Escape closes it while the launcher stays."""
+credits roll upward, and Escape closes it while the launcher stays, idle once more."""
 
 import os
 import sys
@@ -46,8 +46,14 @@ def shift_up(before, after, largest=40):
 class AboutWindowTest(e2elib.ProgramTest):
 
     def open_about(self):
+        """Starts the launcher and opens the about window; returns its (x, y)."""
         self.start("launcher")
-        main = self.display.window("Vantorix Launcher", timeout=30)
+        self.display.window("Vantorix Launcher", timeout=30)
+        return self.click_about()
+
+    def click_about(self):
+        """Clicks "About..." on the launcher's main window; returns the about window's (x, y)."""
+        main = self.display.window("Vantorix Launcher")
         x, y, _, _ = self.display.geometry(main)
         lx, ly, lw, lh = ABOUT_LABEL
         self.display.click(x + lx + lw // 2, y + ly + lh // 2)
@@ -89,6 +95,29 @@ class AboutWindowTest(e2elib.ProgramTest):
         time.sleep(0.3)
         self.assertIsNone(self.proc.poll(), "the launcher ended with the about window")
         self.assertTrue(self.display.visible("Vantorix Launcher"))
+
+    def test_the_launcher_sleeps_once_the_window_is_closed(self):
+        """While the credits roll the launcher wakes some sixty times a second; once the
+        window is closed, nothing on the screen moves and the launcher does not wake at all
+        (at most once a second, for what the system may ask of it)."""
+        self.open_about()
+        time.sleep(0.5)
+        scrolling = e2elib.wakeups_per_second(self.proc.pid, 2.0)
+        self.display.key("Escape")
+        self.wait_until(lambda: not self.display.visible("About..."),
+                        message="Escape did not close the about window")
+        time.sleep(0.5)
+        closed = e2elib.wakeups_per_second(self.proc.pid, 4.0)
+        sys.stderr.write(f"launcher wake-ups a second: {scrolling:.1f} while the credits roll, "
+                         f"{closed:.2f} after the about window closed\n")
+        self.assertGreater(scrolling, 20, "the measurement does not see the credits' ticks")
+        self.assertLessEqual(closed, 1.0)
+        # Opened again, the credits roll as before.
+        origin = self.click_about()
+        first = self.credits(origin)
+        time.sleep(0.5)
+        self.assertNotEqual(list(first.getdata()), list(self.credits(origin).getdata()),
+                            "the credits do not move after the window was opened again")
 
     def test_other_clicks_and_keys_leave_it_open(self):
         ax, ay = self.open_about()

@@ -418,11 +418,11 @@ class InstalledPrograms(InstallCase):
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
             shot.save(os.path.join(shots, "installed_setup.png"))
-        # No error box: the main window and the setup window are all there is.
-        # (The X window name adds " — " and the program's name to each title.)
-        names = [self.display.xdotool("getwindowname", wid).split(" \u2014 ")[0] for wid in
-                 self.display.xdotool("search", "--onlyvisible", "--name", ".").split()]
-        self.assertEqual(sorted(names), ["Setup", "Vantorix Launcher"])
+        # No error box: the main window and the setup window are all there is. (Each window
+        # carries its caption as its role; an error box has none.)
+        names = [self.display.text_property(wid, "WM_WINDOW_ROLE") for wid in
+                 self.display.xdotool("search", "--onlyvisible", "--class", ".").split()]
+        self.assertEqual(sorted(names, key=str), ["Setup", "Vantorix Launcher"])
 
         # A key re-bound and saved lands in the game folder's binding file: the window had
         # read it (until then it neither re-binds nor saves).

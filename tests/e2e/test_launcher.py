@@ -12,6 +12,8 @@ from e2elib import SCREEN_H, SCREEN_W, YELLOW
 
 ART = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "launcher", "main.png")
 W, H = 406, 180
+TITLE = "Vantorix : The Sel'var Threat Launcher"
+ABOUT_LABEL = (336 + 32, 130 + 7)  # the centre of "About..."
 # Controls of the main window (client rectangles): no drag starts on them.
 CONTROLS = [(360, 144, 43, 30), (312, 144, 49, 30), (16, 149, 57, 25), (336, 130, 64, 14),
             (334, 112, 64, 14), (160, 152, 57, 19), (232, 152, 73, 19)]
@@ -61,6 +63,28 @@ class LauncherWindow(e2elib.ProgramTest):
         cut, back = art_points()
         self.assertEqual(shot.getpixel((x + back[0], y + back[1])), art.getpixel(back))
         self.assertNotEqual(shot.getpixel((x + cut[0], y + cut[1])), YELLOW)
+
+    def test_every_window_shows_the_program_title_once(self):
+        """The task bar and the window switcher read each window's title: the program's title,
+        once, whichever of the launcher's windows is up."""
+        main = self.launcher()
+        x, y, _, _ = self.display.geometry(main)
+        seen = {"Vantorix Launcher": main}
+        _, (sx, sy, _, _) = self.display.open_setup(main)
+        seen["Setup"] = self.display.window("Setup")
+        self.display.click(sx + 112 + 4, sy + 143 + 7)  # the Pistol key cell
+        seen["GetKeyForm"] = self.display.window("GetKeyForm")
+        titles = {name: (self.display.title(wid), self.display.text_property(wid, "WM_NAME"))
+                  for name, wid in seen.items()}
+        self.display.key("Escape")  # ends the key capture
+        self.display.key("Escape")  # closes the setup window
+        self.wait_until(lambda: not self.display.visible("Setup"))
+        lx, ly = ABOUT_LABEL
+        self.display.click(x + lx, y + ly)
+        about = self.display.window("About...")
+        titles["About..."] = (self.display.title(about),
+                              self.display.text_property(about, "WM_NAME"))
+        self.assertEqual(titles, {name: (TITLE, TITLE) for name in titles})
 
     def test_clicks_on_cut_out_points_fall_through(self):
         wid = self.launcher()

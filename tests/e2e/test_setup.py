@@ -10,6 +10,8 @@ from e2elib import SCREEN_H, SCREEN_W, YELLOW
 
 W, H = 550, 250
 PISTOL_CELL = (112 + 4, 143 + 7)  # on the letter of the Weap1 cell
+BLAZER_CELL = (112, 188, 38, 15)  # the Weap4 cell (Blaze Cannon), client rectangle
+SHOTGUN_CELL = (112, 158, 38, 15)  # the Weap2 cell, for comparison
 OK_POINT = (456, 228)
 CANCEL_POINT = (516, 228)
 PISTOL_CAPTION = (8 + 10, 145 + 7)  # on the plain caption "Pistol" (Label1)
@@ -29,8 +31,22 @@ class SetupWindow(e2elib.ProgramTest):
         with open(os.path.join(self.game, "vantorix.cfg"), "rb") as f:
             return f.read()
 
+    def write_cfg(self, data):
+        with open(os.path.join(self.game, "vantorix.cfg"), "wb") as f:
+            f.write(data)
+
+    def ink_width(self, shot, origin, cell):
+        """How wide the lit pixels in a cell of the setup window at `origin` are."""
+        cx, cy, cw, ch = cell
+        lit = [x for x in range(cw) for y in range(ch)
+               if sum(shot.getpixel((origin[0] + cx + x, origin[1] + cy + y))) > 3 * 128]
+        return max(lit) - min(lit) + 1 if lit else 0
+
     def rebind_pistol(self, x, y, key):
-        self.display.click(x + PISTOL_CELL[0], y + PISTOL_CELL[1])
+        self.rebind(x, y, PISTOL_CELL, key)
+
+    def rebind(self, x, y, point, key):
+        self.display.click(x + point[0], y + point[1])
         self.display.window("GetKeyForm")
         time.sleep(0.2)
         self.display.key(key)
@@ -61,6 +77,31 @@ class SetupWindow(e2elib.ProgramTest):
         # Back on the launcher, which is still running.
         self.assertIsNone(self.proc.poll())
         self.assertTrue(self.display.visible("Vantorix Launcher"))
+
+    def test_a_bind_line_with_a_comment_is_rebound_in_place(self):
+        """A player's `bind 4 "use Blazer" // my favourite` binds Blaze Cannon: the cell shows
+        4, and re-binding it rewrites that very line, comment kept, adding none; a second
+        key on the command keeps it."""
+        lines = self.cfg().split(b"\r\n")
+        lines[4] = b'bind 4 "use Blazer" // my favourite'
+        lines.insert(len(lines) - 1, b'bind MWHEELUP "use Blazer"')
+        self.write_cfg(b"\r\n".join(lines))
+        x, y = self.open_setup()
+
+        shot = self.display.screenshot(os.path.join(self.workdir, "comment.png"))
+        blazer = self.ink_width(shot, (x, y), BLAZER_CELL)
+        shotgun = self.ink_width(shot, (x, y), SHOTGUN_CELL)
+        self.assertGreater(shotgun, 0, "the Riot Shotgun cell shows no key")
+        # One digit, as wide as the 2 of the cell above it.
+        self.assertLessEqual(abs(blazer - shotgun), 2,
+                             f"the Blaze Cannon cell is {blazer} px wide, not one digit")
+
+        self.rebind(x, y, (BLAZER_CELL[0] + 4, BLAZER_CELL[1] + 7), "b")
+        self.display.click(x + OK_POINT[0], y + OK_POINT[1])
+        self.wait_until(lambda: not self.display.visible("Setup"),
+                        message="the setup window did not close on OK")
+        lines[4] = b'bind B "use Blazer" // my favourite'
+        self.assertEqual(self.cfg(), b"\r\n".join(lines))
 
     def test_cancel_leaves_the_file_alone(self):
         before = self.cfg()

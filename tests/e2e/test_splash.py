@@ -15,6 +15,7 @@ ART_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "splash"
 W, H = 640, 480
 X0, Y0 = (SCREEN_W - W) // 2, (SCREEN_H - H) // 2
 SCREENS = ["Splash1", "Splash2", "Splash3"]
+TITLE = "Vantorix Splash"
 # A pixel matches the art when no channel is further off than this.
 TOLERANCE = 8
 
@@ -102,6 +103,10 @@ class SplashScreens(e2elib.ProgramTest):
             wid = self.wait_for_screen(name)
             if number == 1:
                 self.assert_shows_art(wid, 1)
+            # The task bar and the window switcher read the program's title, once, whichever
+            # screen is up.
+            self.assertEqual(self.display.title(wid), TITLE)
+            self.assertEqual(self.display.text_property(wid, "WM_NAME"), TITLE)
             self.display.click(X0 + 100 * number, Y0 + 80 * number)
         self.assertEqual(self.wait_exit(), 0)
 

@@ -10,10 +10,11 @@
 //
 // Everything the unit answers is checked against a reference model kept
 // here and written apart from the unit's code: the input split into lines by
-// a plain splitter, bind lines read by a small tokenizer, each slot's line
-// found by looking at line N and then at every line in turn, and the lines
-// that stores replaced or added. Any disagreement prints what went wrong on
-// stderr and aborts, which libFuzzer reports as a crash with the input saved.
+// a plain splitter, bind lines read by a small tokenizer once the comment is
+// cut off (found by splitting the line at its double quotes), each slot's
+// line found by looking at line N and then at every line in turn, and the
+// lines that stores replaced or added, with the comment of a line replaced. Any disagreement prints
+// what went wrong on stderr and aborts, which libFuzzer reports as a crash with the input saved.
 //
 // About one input in 64 also goes through save() and load() in a temporary
 // directory of this process, and the bytes on disk must equal serialize().
@@ -146,17 +147,50 @@ std::string lowerAscii(std::string text)
     return text;
 }
 
+// The line cut where the console's comment starts: at a "//" that stands
+// between quoted parts, counting double quotes from the line's start. Found
+// by splitting the line at its quotes: the even pieces are outside quotes.
+std::size_t codeLength(const std::string &line)
+{
+    std::size_t pieceStart = 0;
+    for (bool outside = true;; outside = !outside) {
+        std::size_t pieceEnd = line.find('"', pieceStart);
+        if (pieceEnd == std::string::npos)
+            pieceEnd = line.size();
+        if (outside) {
+            const std::size_t slashes = line.find("//", pieceStart);
+            if (slashes < pieceEnd)
+                return slashes;
+        }
+        if (pieceEnd == line.size())
+            return line.size();
+        pieceStart = pieceEnd + 1;
+    }
+}
+
+// The comment a store keeps: from the blanks before "//" to the end, when
+// something other than blanks comes before it.
+std::string keptComment(const std::string &line)
+{
+    const std::size_t code = codeLength(line);
+    if (code == line.size() || code == 0)
+        return std::string();
+    const std::size_t lastCode = line.find_last_not_of(" \t", code - 1);
+    return lastCode == std::string::npos ? std::string() : line.substr(lastCode + 1);
+}
+
 // A bind line taken apart as the console reads it: the word, the key word,
-// and whatever follows with its surrounding blanks trimmed.
+// and whatever follows with its surrounding blanks trimmed, comment left out.
 struct Binding
 {
     std::string key;
     std::string command;
 };
 
-std::optional<Binding> readBinding(const std::string &line)
+std::optional<Binding> readBinding(const std::string &wholeLine)
 {
     static const std::string blanks = " \t";
+    const std::string line = wholeLine.substr(0, codeLength(wholeLine));
     const std::size_t wordStart = line.find_first_not_of(blanks);
     if (wordStart == std::string::npos)
         return std::nullopt;
@@ -247,7 +281,9 @@ struct Model
             n = lineCount();
             lines.emplace_back();
         }
-        lines[std::size_t(n)] = text;
+        const std::string comment
+                = codeLength(text) == text.size() ? keptComment(lines[std::size_t(n)]) : "";
+        lines[std::size_t(n)] = text + comment;
     }
 
     std::vector<std::string> alsoBoundTo(int slot) const
@@ -269,6 +305,25 @@ struct Model
                 seen = seen || lowerAscii(earlier) == lowerAscii(command);
             if (!seen)
                 found.push_back(command);
+        }
+        return found;
+    }
+
+    std::vector<std::string> alsoOn(int slot) const
+    {
+        std::vector<std::string> found;
+        if (!validSlot(slot))
+            return found;
+        const std::string own = lowerAscii(keyWord(slot));
+        for (int n = 0; n < lineCount(); ++n) {
+            if (n == slotLine(slot) || !binds(lines[std::size_t(n)], slot))
+                continue;
+            const std::string key = readBinding(lines[std::size_t(n)])->key;
+            bool seen = lowerAscii(key) == own;
+            for (const std::string &earlier : found)
+                seen = seen || lowerAscii(earlier) == lowerAscii(key);
+            if (!seen)
+                found.push_back(key);
         }
         return found;
     }
@@ -308,19 +363,24 @@ void checkSlots(const binding::BindingFile &file, const Model &model, const char
     }
 }
 
-void checkAlsoBoundTo(const binding::BindingFile &file, const Model &model, int slot)
+void checkList(const QList<QByteArray> &actual, const std::vector<std::string> &expected,
+               const std::string &what, const Model &model, int slot)
 {
-    const QList<QByteArray> actual = file.alsoBoundTo(slot);
-    const std::vector<std::string> expected = model.alsoBoundTo(slot);
     std::string got;
     std::string want;
-    for (const QByteArray &command : actual)
-        got += shown(toStd(command)) + ' ';
-    for (const std::string &command : expected)
-        want += shown(command) + ' ';
+    for (const QByteArray &text : actual)
+        got += shown(toStd(text)) + ' ';
+    for (const std::string &text : expected)
+        want += shown(text) + ' ';
     if (got != want)
-        fail("alsoBoundTo(" + std::to_string(slot) + ") is [ " + got + "], expected [ " + want
+        fail(what + "(" + std::to_string(slot) + ") is [ " + got + "], expected [ " + want
              + "]; key word " + shown(model.keyWord(slot)));
+}
+
+void checkAlsoBoundTo(const binding::BindingFile &file, const Model &model, int slot)
+{
+    checkList(file.alsoBoundTo(slot), model.alsoBoundTo(slot), "alsoBoundTo", model, slot);
+    checkList(file.alsoOn(slot), model.alsoOn(slot), "alsoOn", model, slot);
 }
 
 void checkLine(const binding::BindingFile &file, const Model &model, int n)
@@ -387,7 +447,7 @@ void checkSaveAndLoad(const binding::BindingFile &file, const Model &model)
 // What an operation code byte (taken modulo 8) does.
 enum Operation : std::uint8_t {
     ReadSlots, // slotLine() and keyWord() of slots -1..16
-    AlsoBoundTo, // 1 argument byte: alsoBoundTo() of a slot 0..16
+    AlsoBoundTo, // 1 argument byte: alsoBoundTo() and alsoOn() of a slot 0..16
     ReadLine, // 1 argument byte: lineCount() and line(n), n from -1 to lineCount() + 1
     Store, // 2 argument bytes: slot 0..16, an accepted key
     StoreRefused, // 1 argument byte: slot 0..16, key CR, LF, space or tab: always refused
@@ -410,11 +470,13 @@ int argumentCount(std::uint8_t code)
 }
 
 // Lines for StoreLine: the slot's command under a long key word, in another
-// case and among extra blanks (still binding it), or a line binding nothing.
+// case and among extra blanks, or with a comment of its own (all still
+// binding it), a line binding nothing, or one whose comment hides the
+// command.
 std::string lineToStore(int slot, std::uint8_t pick)
 {
     const std::string digit(1, char('0' + pick % 10));
-    switch (pick % 3) {
+    switch (pick % 5) {
     case 0: return "bind MOUSE" + digit + ' ' + commandOf(slot);
     case 1: {
         std::string upper = commandOf(slot);
@@ -422,6 +484,8 @@ std::string lineToStore(int slot, std::uint8_t pick)
             c = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
         return "\t BIND\tk" + digit + "  " + upper + " \t";
     }
+    case 2: return "bind K" + digit + ' ' + commandOf(slot) + "//note " + digit;
+    case 3: return "bind K" + digit + " // " + commandOf(slot);
     default: return "// slot " + std::to_string(slot) + " left unbound";
     }
 }
