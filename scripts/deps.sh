@@ -12,6 +12,7 @@ packages=(
   qt6-wayland weston xwayland
   clang libclang-rt-14-dev valgrind
   wine wine64
+  tesseract-ocr tesseract-ocr-eng  # OCR: real-window tests read the text of error boxes
 )
 
 missing=()
