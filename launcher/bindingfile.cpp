@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -181,7 +182,9 @@ forms::Result loadError(const QFile &file, const QString &path)
                              .arg(file.errorString()));
 }
 
-forms::Result saveError(const QSaveFile &file, const QString &path)
+// `bytes`: what the save had to write; `systemError`: errno right after the failure (Qt
+// reports a write that stopped part way without the system's error).
+forms::Result saveError(const QSaveFile &file, const QString &path, qint64 bytes, int systemError)
 {
     const char *firstLine = QT_TRANSLATE_NOOP("BindingFile", "Cannot create file %1");
     const QString unchanged = translated(
@@ -193,8 +196,11 @@ forms::Result saveError(const QSaveFile &file, const QString &path)
                          folderInPlace(info, QT_TRANSLATE_NOOP("BindingFile",
                                                                "Move the folder away, then click "
                                                                "OK again.")));
-    // Qt tells a full disk apart when a write fails; creating the new file can hit it too.
-    if (file.error() == QFileDevice::ResourceError || failedWith(file, ENOSPC))
+    // Qt tells a full disk apart when a write fails at once, but not when it stops part way;
+    // creating the new file can hit it too. A disk without room for the file is full anyway.
+    const QStorageInfo disk(info.absolutePath());
+    if (file.error() == QFileDevice::ResourceError || failedWith(file, ENOSPC)
+        || systemError == ENOSPC || (disk.isValid() && disk.bytesAvailable() < bytes))
         return fileError(firstLine, path,
                          translated(QT_TRANSLATE_NOOP("BindingFile",
                                                       "The disk is full. Free some space on it."))
@@ -230,9 +236,13 @@ forms::Result saveError(const QSaveFile &file, const QString &path)
                                                       "properties)."))
                                          .arg(folder)
                                  + QLatin1Char(' ') + unchanged);
+    // Qt's own text when it has none of the system's.
+    const bool systemText = file.errorString() != QFile().errorString();
     return fileError(firstLine, path,
                      translated(QT_TRANSLATE_NOOP("BindingFile", "The system reports: %1."))
-                                     .arg(file.errorString())
+                                     .arg(systemText || systemError == 0
+                                                  ? file.errorString()
+                                                  : qt_error_string(systemError))
                              + QLatin1Char(' ') + unchanged);
 }
 
@@ -337,9 +347,10 @@ forms::Result BindingFile::save(const QString &path) const
     file.setDirectWriteFallback(false);
     // QSaveFile buffers what it is given; flush() here is what reports a full
     // disk, since commit() would rename a cut-off file over the player's one.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
         || !file.commit())
-        return saveError(file, path);
+        return saveError(file, path, bytes.size(), errno);
     return {};
 }
 

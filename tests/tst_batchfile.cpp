@@ -129,7 +129,8 @@ void TestBatchFile::setWine(const QString &value) const
 
 void TestBatchFile::fakeWine(const QByteArray &commands) const
 {
-    write(QStringLiteral("fake/wine"), "#!/bin/sh\n" + commands + "\n", true);
+    // The test's PATH leads nowhere: the stand-in finds its tools where the system has them.
+    write(QStringLiteral("fake/wine"), "#!/bin/sh\nPATH=/usr/bin:/bin\n" + commands + "\n", true);
     write(QStringLiteral("3dfxrun.bat"), "@echo off\r\n", false);
     qputenv("WINE", path(QStringLiteral("fake/wine")).toLocal8Bit());
 }
@@ -143,7 +144,8 @@ std::optional<TestBatchFile::Outcome> TestBatchFile::startAndWait(const QString 
     forms::BatchFile::start(name, &context, [&](const forms::Result &result) {
         outcome = Outcome {result, timer.elapsed()};
     });
-    QTest::qWaitFor([&] { return outcome.has_value(); }, forms::BatchFile::graceTimeMs + 5000);
+    if (!QTest::qWaitFor([&] { return outcome.has_value(); }, forms::BatchFile::graceTimeMs + 5000))
+        return std::nullopt;
     return outcome;
 }
 
@@ -291,6 +293,7 @@ void TestBatchFile::realStartIsDetachedInTheGameFolderWithTheEnvironment()
     // what it prints goes to the log.
     write(QStringLiteral("fake/wine"),
           "#!/bin/sh\n"
+          "PATH=/usr/bin:/bin\n"
           "{ printf '%s\\n' \"$@\"; pwd -P; printf '%s\\n' \"$VANTORIX_PROBE\";\n"
           "  [ \"$(cut -d' ' -f6 /proc/$$/stat)\" = $$ ] && echo 'own session';\n"
           "  readlink /proc/$$/fd/0; } > \"$0.part\"\n"
@@ -356,7 +359,7 @@ void TestBatchFile::wineEndingWithinTheGraceTime_data()
     QTest::newRow("ended by a signal")
             << QByteArray("echo 'about to crash' >&2\nkill -SEGV $$")
             << "The game did not start: Wine was ended at once by signal 11 ("
-                       + QString::fromLocal8Bit(strsignal(SIGSEGV)) + ")."
+                       + QString::fromLocal8Bit(strsignal(SIGSEGV)) + "). The last lines it printed:"
             << QStringList {"about to crash"} << false;
     QTest::newRow("ends well at once") << QByteArray("echo fine >&2\nexit 0") << QString()
                                        << QStringList() << false;

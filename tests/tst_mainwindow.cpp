@@ -199,11 +199,7 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
     touch(QStringLiteral("3dfxrun.bat"));
     QFile wine(m_dir->filePath(QStringLiteral("wine")));
     QVERIFY(wine.open(QIODevice::WriteOnly));
-    wine.write("#!/bin/sh
-sleep 1
-echo 'wine: broken prefix' >&2
-exit 1
-");
+    wine.write("#!/bin/sh\nsleep 1\necho 'wine: broken prefix' >&2\nexit 1\n");
     wine.close();
     QVERIFY(wine.setPermissions(wine.permissions() | QFile::ExeOwner));
     forms::BatchFile::setProcessStarter([this, &wine](const QString &, const QStringList &arguments,
