@@ -52,7 +52,9 @@ constexpr qint64 tailBytes = 4096;
 class FileDescriptor
 {
 public:
-    explicit FileDescriptor(int fd) : m_fd(fd) { }
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    { }
     ~FileDescriptor()
     {
         if (m_fd >= 0)

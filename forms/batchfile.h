@@ -53,8 +53,9 @@ public:
     // watches, or -1 with errno set when the system refused. Tests replace it with a recorder;
     // an empty starter restores the real one, startProcess(). Only the start is replaced: the
     // checks before it (the batch file, finding Wine) and the watch after it still run.
-    using ProcessStarter = std::function<qint64(const QString &program, const QStringList &arguments,
-                                                const QString &workingDirectory, int outputFd)>;
+    using ProcessStarter
+            = std::function<qint64(const QString &program, const QStringList &arguments,
+                                   const QString &workingDirectory, int outputFd)>;
     static void setProcessStarter(ProcessStarter starter);
 #ifndef Q_OS_WIN
     static qint64 startProcess(const QString &program, const QStringList &arguments,

@@ -158,10 +158,11 @@ forms::Result loadError(const QFile &file, const QString &path)
     const QFileInfo info(path);
     if (info.isDir())
         return fileError(firstLine, path,
-                         folderInPlace(info, QT_TRANSLATE_NOOP("BindingFile",
-                                                               "Move the folder away and put the "
-                                                               "game's file back, then open Setup "
-                                                               "again.")));
+                         folderInPlace(info,
+                                       QT_TRANSLATE_NOOP("BindingFile",
+                                                         "Move the folder away and put the "
+                                                         "game's file back, then open Setup "
+                                                         "again.")));
     if (!info.exists())
         return fileError(firstLine, path,
                          translated(QT_TRANSLATE_NOOP("BindingFile",
@@ -187,15 +188,16 @@ forms::Result loadError(const QFile &file, const QString &path)
 forms::Result saveError(const QSaveFile &file, const QString &path, qint64 bytes, int systemError)
 {
     const char *firstLine = QT_TRANSLATE_NOOP("BindingFile", "Cannot create file %1");
-    const QString unchanged = translated(
-            QT_TRANSLATE_NOOP("BindingFile", "Then click OK again; the file has not been changed."));
+    const QString unchanged = translated(QT_TRANSLATE_NOOP(
+            "BindingFile", "Then click OK again; the file has not been changed."));
     const QFileInfo info(path);
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     if (info.isDir())
         return fileError(firstLine, path,
-                         folderInPlace(info, QT_TRANSLATE_NOOP("BindingFile",
-                                                               "Move the folder away, then click "
-                                                               "OK again.")));
+                         folderInPlace(info,
+                                       QT_TRANSLATE_NOOP("BindingFile",
+                                                         "Move the folder away, then click "
+                                                         "OK again.")));
     // Qt tells a full disk apart when a write fails at once, but not when it stops part way;
     // creating the new file can hit it too. A disk without room for the file is full anyway.
     const QStorageInfo disk(info.absolutePath());

@@ -175,9 +175,8 @@ void TestBatchFile::startRunsTheBatchFileThroughWine_data()
     QTest::newRow("WINE a name on PATH")
             << bat << true << false << "wine-custom" << true << "$DIR/bin/wine-custom" << ok;
 
-    QTest::newRow("batch file missing")
-            << bat << false << true << unset << true << ""
-            << QStringList {"It is not in the game folder $DIR."};
+    QTest::newRow("batch file missing") << bat << false << true << unset << true << ""
+                                        << QStringList {"It is not in the game folder $DIR."};
     QTest::newRow("batch file is a folder")
             << "folder.bat" << true << true << unset << true << ""
             << QStringList {"a folder of that name in the game folder $DIR", "other graphics mode"};
@@ -267,11 +266,14 @@ void TestBatchFile::wineLogPath_data()
 {
     QTest::addColumn<QString>("state"); // XDG_STATE_HOME; "<unset>" unsets it
     QTest::addColumn<QString>("expected");
-    QTest::newRow("XDG_STATE_HOME") << "/srv/state/" << "/srv/state/vantorix-frontend/wine.log";
-    QTest::newRow("unset") << "<unset>" << "/home/player/.local/state/vantorix-frontend/wine.log";
-    QTest::newRow("empty") << "" << "/home/player/.local/state/vantorix-frontend/wine.log";
-    QTest::newRow("relative: ignored")
-            << "state" << "/home/player/.local/state/vantorix-frontend/wine.log";
+    QTest::newRow("XDG_STATE_HOME") << "/srv/state/"
+                                    << "/srv/state/vantorix-frontend/wine.log";
+    QTest::newRow("unset") << "<unset>"
+                           << "/home/player/.local/state/vantorix-frontend/wine.log";
+    QTest::newRow("empty") << ""
+                           << "/home/player/.local/state/vantorix-frontend/wine.log";
+    QTest::newRow("relative: ignored") << "state"
+                                       << "/home/player/.local/state/vantorix-frontend/wine.log";
 }
 
 void TestBatchFile::wineLogPath()
@@ -308,13 +310,14 @@ void TestBatchFile::realStartIsDetachedInTheGameFolderWithTheEnvironment()
     QVERIFY(outcome);
     QVERIFY2(outcome->result.ok(), qPrintable(outcome->result.error));
     // It ended well at once: no need to wait for the grace time.
-    QVERIFY2(outcome->ms < forms::BatchFile::graceTimeMs / 2, qPrintable(QString::number(outcome->ms)));
+    QVERIFY2(outcome->ms < forms::BatchFile::graceTimeMs / 2,
+             qPrintable(QString::number(outcome->ms)));
 
     QFile record(path(QStringLiteral("fake/wine.record")));
     QVERIFY(record.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLocal8Bit(record.readAll()).split(QLatin1Char('\n')),
-             (QStringList {"cmd", "/c", "run me.bat", m_root, "prefix and all",
-                           "own session", "/dev/null", ""}));
+             (QStringList {"cmd", "/c", "run me.bat", m_root, "prefix and all", "own session",
+                           "/dev/null", ""}));
     QFile log(logPath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), QByteArray("to the output\nto the error output\n"));
@@ -348,8 +351,8 @@ void TestBatchFile::wineEndingWithinTheGraceTime_data()
                           "exit 3")
             << "The game did not start: Wine ended at once, with exit status 3. The last "
                "lines it printed:"
-            << QStringList {"err: line 4", "err: line 5", "err: line 6", "err: line 7",
-                            "err: line 8", "err: line 9"}
+            << QStringList {"err: line 4", "err: line 5", "err: line 6",
+                            "err: line 7", "err: line 8", "err: line 9"}
             << false;
     QTest::newRow("fails at once, silently")
             << QByteArray("exit 1")
@@ -359,10 +362,10 @@ void TestBatchFile::wineEndingWithinTheGraceTime_data()
     QTest::newRow("ended by a signal")
             << QByteArray("echo 'about to crash' >&2\nkill -SEGV $$")
             << "The game did not start: Wine was ended at once by signal 11 ("
-                       + QString::fromLocal8Bit(strsignal(SIGSEGV)) + "). The last lines it printed:"
+                    + QString::fromLocal8Bit(strsignal(SIGSEGV)) + "). The last lines it printed:"
             << QStringList {"about to crash"} << false;
-    QTest::newRow("ends well at once") << QByteArray("echo fine >&2\nexit 0") << QString()
-                                       << QStringList() << false;
+    QTest::newRow("ends well at once")
+            << QByteArray("echo fine >&2\nexit 0") << QString() << QStringList() << false;
     // A failure after the grace time is the game's own business: the launcher has gone.
     QTest::newRow("still running after the grace time")
             << QByteArray("sleep 6\nexit 1") << QString() << QStringList() << true;
@@ -379,8 +382,8 @@ void TestBatchFile::wineEndingWithinTheGraceTime()
     // The real start, with the stand-in's process id kept so that it ends with the test.
     forms::BatchFile::setProcessStarter([this](const QString &program, const QStringList &arguments,
                                                const QString &workingDirectory, int outputFd) {
-        const qint64 pid = forms::BatchFile::startProcess(program, arguments, workingDirectory,
-                                                          outputFd);
+        const qint64 pid
+                = forms::BatchFile::startProcess(program, arguments, workingDirectory, outputFd);
         m_children.append(pid);
         return pid;
     });
@@ -398,8 +401,8 @@ void TestBatchFile::wineEndingWithinTheGraceTime()
         return;
     // The first line, the reason, the lines Wine printed last, and where all of it is.
     const QStringList lines = outcome->result.error.split(QLatin1Char('\n'));
-    const QStringList expected = QStringList {QStringLiteral("Cannot open file 3dfxrun.bat"), reason}
-            + printed
+    const QStringList expected
+            = QStringList {QStringLiteral("Cannot open file 3dfxrun.bat"), reason} + printed
             + QStringList {QStringLiteral("All of Wine's output is in %1. Check Wine and its "
                                           "prefix (WINEPREFIX), then click Start again.")
                                    .arg(logPath())};

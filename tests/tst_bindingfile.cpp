@@ -663,7 +663,8 @@ void TestBindingFile::loadFailureKeepsBuffer()
 
     const forms::Result result = file.load(path);
     QVERIFY(!result.ok());
-    QCOMPARE(result.error, QStringLiteral("Cannot open file vantorix.cfg\n")
+    QCOMPARE(result.error,
+             QStringLiteral("Cannot open file vantorix.cfg\n")
                      + reason.replace(QLatin1String("$DIR"), QDir::toNativeSeparators(dir.path())));
     QCOMPARE(file.serialize(), before);
     QCOMPARE(file.lineCount(), 3);
@@ -695,8 +696,7 @@ void TestBindingFile::saveFailureKeepsOldFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason"); // the message's second line; $DIR: the folder
-    const QString unchanged
-            = QStringLiteral("Then click OK again; the file has not been changed.");
+    const QString unchanged = QStringLiteral("Then click OK again; the file has not been changed.");
     QTest::newRow("directory at the path")
             << QStringLiteral("directory")
             << QStringLiteral("There is a folder of that name in the game folder $DIR, where the "
@@ -764,7 +764,8 @@ void TestBindingFile::saveFailureKeepsOldFile()
         QVERIFY(QFile::setPermissions(folder,
                                       QFile::permissions(folder) | QFileDevice::WriteOwner));
     QVERIFY(!result.ok());
-    QCOMPARE(result.error, QStringLiteral("Cannot create file vantorix.cfg\n")
+    QCOMPARE(result.error,
+             QStringLiteral("Cannot create file vantorix.cfg\n")
                      + reason.replace(QLatin1String("$DIR"), QDir::toNativeSeparators(folder)));
 
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

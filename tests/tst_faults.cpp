@@ -529,8 +529,8 @@ void TestFaults::failedSaveKeepsEditsAndFile()
         QCOMPARE(lines[0],
                  folderInPlace ? QStringLiteral("Cannot open file vantorix.cfg")
                                : QStringLiteral("Cannot create file vantorix.cfg"));
-        const QString expected = QString(reason).replace(QLatin1String("$DIR"),
-                                                         QDir::toNativeSeparators(dir));
+        const QString expected
+                = QString(reason).replace(QLatin1String("$DIR"), QDir::toNativeSeparators(dir));
         QVERIFY2(lines[1].startsWith(expected), qPrintable(lines[1]));
         // Still open and modal, no result, the edit still shown; the disk as it was.
         QVERIFY(SetupSubForm->isVisible());

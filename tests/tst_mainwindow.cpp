@@ -5,8 +5,8 @@
 #include "tests/launcherfixture.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
