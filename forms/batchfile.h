@@ -43,9 +43,11 @@ public:
     // is). `done` is not called once `context` has been destroyed.
     static void start(const QString &name, QObject *context, Done done);
 
+#ifndef Q_OS_WIN
     // The file that takes Wine's output, replaced at each start: wine.log in the folder
     // vantorix-frontend of ${XDG_STATE_HOME:-~/.local/state}.
     static QString wineLogPath();
+#endif
 
     // Starts `program` with `arguments` in `workingDirectory` as the game: in a session of its
     // own, its input from the null device, its output and error output into the open file
