@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
 
 #ifdef Q_OS_WIN
 // clang-format off: <shellapi.h> needs the types of <windows.h>
@@ -10,8 +11,24 @@
 #include <shellapi.h>
 // clang-format on
 #else
-#include <QProcess>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 #endif
 
 namespace forms {
@@ -25,18 +42,69 @@ BatchFile::ProcessStarter &processStarter()
 }
 
 #ifndef Q_OS_WIN
-bool startDetached(const QString &program, const QStringList &arguments,
-                   const QString &workingDirectory)
+// How often the watch looks whether Wine has ended.
+constexpr int watchIntervalMs = 50;
+// The error box shows at most this many of the last lines of Wine's output, each cut to
+// lineLimit characters, from the last tailBytes of the log.
+constexpr int tailLines = 6;
+constexpr int lineLimit = 200;
+constexpr qint64 tailBytes = 4096;
+
+// A file descriptor, closed with its owner.
+class FileDescriptor
 {
-    // QProcess starts a detached program in a session of its own; with its input from the
-    // null device nothing ties it to the caller's terminal, and it keeps running when the
-    // caller ends. It inherits the caller's environment (WINEPREFIX and the like).
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(workingDirectory);
-    process.setStandardInputFile(QProcess::nullDevice());
-    return process.startDetached();
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    { }
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Opens Wine's log anew: the log of an earlier start is removed first (a Wine still running
+// from then keeps writing into its own, now nameless, file). Returns -1 with errno set when
+// the log cannot be made.
+int openWineLog(const QString &path)
+{
+    // A folder that cannot be made shows as the open's failure.
+    QDir().mkpath(QFileInfo(path).path());
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        return -1;
+    // Read too: the error box shows the last lines.
+    return ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
+}
+
+// The last lines of the log, without blank ones.
+QStringList lastLines(int fd)
+{
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size <= 0)
+        return {};
+    const off_t from = std::max<off_t>(0, size - tailBytes);
+    QByteArray bytes(qsizetype(size - from), '\0');
+    const ssize_t got = ::pread(fd, bytes.data(), size_t(bytes.size()), from);
+    if (got <= 0)
+        return {};
+    bytes.truncate(got);
+    QStringList lines;
+    const QList<QByteArray> raw = bytes.split('\n');
+    // A cut at the start of the tail leaves a part of a line: it is not shown.
+    for (qsizetype i = from > 0 ? 1 : 0; i < raw.size(); ++i) {
+        const QString line = QString::fromLocal8Bit(raw[i]).trimmed();
+        if (!line.isEmpty())
+            lines.append(line.size() > lineLimit ? line.left(lineLimit) + QChar(0x2026) : line);
+    }
+    return lines.mid(std::max<qsizetype>(0, lines.size() - tailLines));
 }
 #endif
 
@@ -47,26 +115,88 @@ void BatchFile::setProcessStarter(ProcessStarter starter)
     processStarter() = std::move(starter);
 }
 
-Result BatchFile::start(const QString &name)
+#ifndef Q_OS_WIN
+QString BatchFile::wineLogPath()
 {
-    const QString cannotOpen = tr("Cannot open file %1").arg(name);
-    const auto failure = [&](const QString &reason) {
+    // The XDG base directories: a relative XDG_STATE_HOME is to be ignored.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(state + QStringLiteral("/vantorix-frontend/wine.log"));
+}
+
+qint64 BatchFile::startProcess(const QString &program, const QStringList &arguments,
+                               const QString &workingDirectory, int outputFd)
+{
+    // Everything the child needs is made before the start.
+    std::vector<QByteArray> strings {QFile::encodeName(program)};
+    for (const QString &argument : arguments)
+        strings.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &s : strings)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+    const QByteArray directory = QFile::encodeName(workingDirectory);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (outputFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addchdir_np(&actions, directory.constData());
+
+    // A session of its own: no terminal's hang-up reaches the game. Signals as a new program
+    // expects them, whatever this one blocks or ignores.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    sigset_t signalSet;
+    sigemptyset(&signalSet);
+    posix_spawnattr_setsigmask(&attributes, &signalSet);
+    sigfillset(&signalSet);
+    posix_spawnattr_setsigdefault(&attributes, &signalSet);
+
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return pid;
+}
+#endif
+
+void BatchFile::start(const QString &name, QObject *context, Done done)
+{
+    const auto failure = [cannotOpen = tr("Cannot open file %1").arg(name)](const QString &reason) {
         return Result::failure(cannotOpen + QLatin1Char('\n') + reason);
     };
+    const QString gameFolder = QDir::toNativeSeparators(QDir::currentPath());
 
     const QFileInfo file(QDir::current(), name);
+    if (file.isDir())
+        return done(failure(tr("There is a folder of that name in the game folder %1, where the "
+                               "game's batch file should be. Move the folder away and put the "
+                               "batch file back, or choose the other graphics mode.")
+                                    .arg(gameFolder)));
     if (!file.isFile())
-        return failure(tr("It is not in the game folder %1.")
-                               .arg(QDir::toNativeSeparators(QDir::currentPath())));
+        return done(failure(tr("It is not in the game folder %1.").arg(gameFolder)));
 
 #ifdef Q_OS_WIN
+    Q_UNUSED(context);
     // No owner, the file type's default verb, no parameters, no working directory.
     const QByteArray nativeName = QDir::toNativeSeparators(name).toLocal8Bit();
     const auto code = reinterpret_cast<INT_PTR>(ShellExecuteA(
             nullptr, nullptr, nativeName.constData(), nullptr, nullptr, SW_SHOWNORMAL));
     if (code <= 32)
-        return failure(tr("Windows could not open it (error %1).").arg(code));
-    return {};
+        return done(failure(tr("Windows could not open it (error %1).").arg(code)));
+    return done({});
 #else
     // A batch file is a Windows program: Wine's command interpreter runs it. WINE is the
     // player's choice of Wine; an empty one counts as not set.
@@ -75,8 +205,8 @@ Result BatchFile::start(const QString &name)
     if (chosen.isEmpty()) {
         program = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (program.isEmpty())
-            return failure(tr("Windows batch files need Wine to run. Install Wine, or set the "
-                              "WINE environment variable to the Wine program to use."));
+            return done(failure(tr("Windows batch files need Wine to run. Install Wine, or set "
+                                   "the WINE environment variable to the Wine program to use.")));
     } else {
         // A name with a slash is a path (relative ones from the current directory), a bare
         // name is looked up on PATH, as a shell would.
@@ -87,24 +217,70 @@ Result BatchFile::start(const QString &name)
         const QString whatToDo
                 = tr("Set WINE to the Wine program, or unset it to use wine from PATH.");
         if (path.isEmpty() || !wine.exists())
-            return failure(tr("The WINE environment variable names %1, which is not there. %2")
-                                   .arg(chosen, whatToDo));
+            return done(failure(tr("The WINE environment variable names %1, which is not there. %2")
+                                        .arg(chosen, whatToDo)));
         if (!wine.isFile() || !wine.isExecutable())
-            return failure(tr("The WINE environment variable names %1, which is not an "
-                              "executable program. %2")
-                                   .arg(chosen, whatToDo));
+            return done(failure(tr("The WINE environment variable names %1, which is not an "
+                                   "executable program. %2")
+                                        .arg(chosen, whatToDo)));
         program = wine.absoluteFilePath();
     }
 
+    // Wine's log; when it cannot be made, Wine's output is dropped and the game still starts.
+    const QString logPath = wineLogPath();
+    const int logFd = openWineLog(logPath);
+    const QString logError = logFd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
+    const auto log = std::make_shared<FileDescriptor>(logFd);
+
     const QStringList arguments {QStringLiteral("cmd"), QStringLiteral("/c"), name};
     const QString workingDirectory = QDir::currentPath();
-    const bool started = processStarter() ? processStarter()(program, arguments, workingDirectory)
-                                          : startDetached(program, arguments, workingDirectory);
-    if (!started)
-        return failure(tr("Wine (%1) could not be started. Check that it is a working Wine "
-                          "program; the WINE environment variable chooses another one.")
-                               .arg(program));
-    return {};
+    const qint64 pid = processStarter()
+            ? processStarter()(program, arguments, workingDirectory, log->get())
+            : startProcess(program, arguments, workingDirectory, log->get());
+    if (pid <= 0)
+        return done(failure(tr("Wine (%1) could not be started: %2. Check that it is a working "
+                               "Wine program; the WINE environment variable chooses another "
+                               "one.")
+                                    .arg(program, QString::fromLocal8Bit(std::strerror(errno)))));
+
+    // Where the player finds all that Wine printed.
+    const QString logNote = logError.isEmpty()
+            ? tr("All of Wine's output is in %1.").arg(QDir::toNativeSeparators(logPath))
+            : tr("Wine's output could not be kept in %1: %2.")
+                      .arg(QDir::toNativeSeparators(logPath), logError);
+
+    // The game counts as started once Wine has run for the grace time, or has ended well
+    // within it; a failure status within it means Wine could not run the game.
+    auto *watch = new QTimer(context);
+    QElapsedTimer running;
+    running.start();
+    QObject::connect(watch, &QTimer::timeout, watch, [=] {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid_t(pid), &status, WNOHANG);
+        if (ended == 0 && running.elapsed() < graceTimeMs)
+            return;
+        watch->stop();
+        watch->deleteLater();
+        // Not this program's child (a test's stand-in), or still running: started.
+        if (ended != pid_t(pid) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            return done({});
+
+        QString reason = WIFEXITED(status)
+                ? tr("The game did not start: Wine ended at once, with exit status %1.")
+                          .arg(WEXITSTATUS(status))
+                : tr("The game did not start: Wine was ended at once by signal %1 (%2).")
+                          .arg(WTERMSIG(status))
+                          .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))));
+        const QStringList lines = log->get() >= 0 ? lastLines(log->get()) : QStringList();
+        if (!lines.isEmpty())
+            reason += QLatin1Char(' ') + tr("The last lines it printed:") + QLatin1Char('\n')
+                    + lines.join(QLatin1Char('\n'));
+        else if (logError.isEmpty())
+            reason += QLatin1Char(' ') + tr("It printed nothing.");
+        done(failure(reason + QLatin1Char('\n') + logNote + QLatin1Char(' ')
+                     + tr("Check Wine and its prefix (WINEPREFIX), then click Start again.")));
+    });
+    watch->start(watchIntervalMs);
 #endif
 }
 

@@ -9,13 +9,19 @@
 
 #include <functional>
 
+class QObject;
+
 namespace forms {
 
 // Runs the game's batch files. On Windows the shell opens the file with its default action;
 // everywhere else Wine's command interpreter runs it: the program named by the WINE
 // environment variable when it is set and not empty, else `wine` on PATH, as
-// `<wine> cmd /c <name>` in the current directory with this program's environment, detached
-// so that the game outlives the caller.
+// `<wine> cmd /c <name>` in the current directory with this program's environment, in a
+// session of its own with its input from the null device, so that the game outlives the
+// caller. Wine's output and error output go to wineLogPath(). A Wine that cannot run the game
+// (a broken prefix, a missing part of Wine) ends at once with a failure status: Wine is
+// watched for graceTimeMs, and only then, or once it has ended well, is the game counted as
+// started.
 class BatchFile
 {
     Q_DECLARE_TR_FUNCTIONS(forms::BatchFile)
@@ -23,17 +29,40 @@ class BatchFile
 public:
     BatchFile() = delete;
 
-    // Starts the batch file `name` of the current directory. A failure carries the message
-    // for the error box: "Cannot open file <name>", then a line with the reason and what to
-    // do about it. Nothing is started then.
-    static Result start(const QString &name);
+    // How long a start watches Wine before the game counts as started.
+    static constexpr int graceTimeMs = 3000;
 
-    // Starts `program` with `arguments` in `workingDirectory`, detached; returns whether it
-    // started. Tests replace it with a recorder; an empty starter restores the real one. Only
-    // the start is replaced: the checks before it (the batch file, finding Wine) still run.
-    using ProcessStarter = std::function<bool(const QString &program, const QStringList &arguments,
-                                              const QString &workingDirectory)>;
+    using Done = std::function<void(const Result &result)>;
+
+    // Starts the batch file `name` of the current directory, and calls `done` once it is
+    // known whether the game got going: at once (before start() returns) when it cannot be
+    // started or on Windows; otherwise when Wine ends within graceTimeMs, or after it while
+    // Wine still runs. A failure carries the message for the error box: "Cannot open file
+    // <name>", then the reason and what to do about it (for a Wine that ended with a failure
+    // status: that the game did not start, the last lines of Wine's output and where the log
+    // is). `done` is not called once `context` has been destroyed.
+    static void start(const QString &name, QObject *context, Done done);
+
+#ifndef Q_OS_WIN
+    // The file that takes Wine's output, replaced at each start: wine.log in the folder
+    // vantorix-frontend of ${XDG_STATE_HOME:-~/.local/state}.
+    static QString wineLogPath();
+#endif
+
+    // Starts `program` with `arguments` in `workingDirectory` as the game: in a session of its
+    // own, its input from the null device, its output and error output into the open file
+    // `outputFd` (the null device when it is -1). Returns the child's process id, which start()
+    // watches, or -1 with errno set when the system refused. Tests replace it with a recorder;
+    // an empty starter restores the real one, startProcess(). Only the start is replaced: the
+    // checks before it (the batch file, finding Wine) and the watch after it still run.
+    using ProcessStarter
+            = std::function<qint64(const QString &program, const QStringList &arguments,
+                                   const QString &workingDirectory, int outputFd)>;
     static void setProcessStarter(ProcessStarter starter);
+#ifndef Q_OS_WIN
+    static qint64 startProcess(const QString &program, const QStringList &arguments,
+                               const QString &workingDirectory, int outputFd);
+#endif
 };
 
 } // namespace forms

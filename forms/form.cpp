@@ -166,9 +166,16 @@ void showError(QWidget *parent, const QString &message)
         errorBox()(message);
         return;
     }
+    // The box is the desktop's own: it is no child widget of the window, whose black look
+    // (palette and style sheet) would cascade into it. It still belongs to the window, as
+    // its transient: placed over it and kept above it.
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, parent);
+                    QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (QWidget *owner = parent ? parent->window() : nullptr; owner && owner->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     box.exec();
 }
 

@@ -8,6 +8,8 @@
 #include "launcher/pointer.h"
 #include "ui_SetupMain.h"
 
+#include <QApplication>
+
 TVantorixSetupMain::TVantorixSetupMain(QWidget *parent)
     : forms::Form(parent)
     , ui(std::make_unique<Ui::TVantorixSetupMain>())
@@ -60,13 +62,22 @@ QString TVantorixSetupMain::gameBatchFile() const
 
 void TVantorixSetupMain::GoClick()
 {
-    // A batch file that cannot be started is reported, and the launcher stays open so the
-    // player can put it right, pick the other mode or leave.
-    if (const forms::Result started = forms::BatchFile::start(gameBatchFile()); !started) {
-        forms::showError(this, started.error);
+    // While the start is watched, a busy cursor; another click on Start starts nothing.
+    if (m_starting)
         return;
-    }
-    close();
+    m_starting = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    forms::BatchFile::start(gameBatchFile(), this, [this](const forms::Result &started) {
+        QApplication::restoreOverrideCursor();
+        m_starting = false;
+        // A game that did not get going is reported, and the launcher stays open so the
+        // player can put it right, pick the other mode or leave.
+        if (!started) {
+            forms::showError(this, started.error);
+            return;
+        }
+        close();
+    });
 }
 
 void TVantorixSetupMain::CloseSetupClick()
@@ -76,10 +87,15 @@ void TVantorixSetupMain::CloseSetupClick()
 
 void TVantorixSetupMain::SetupClick()
 {
+    // The launcher closes when the start succeeds: no window opens meanwhile.
+    if (m_starting)
+        return;
     setupForm()->exec();
 }
 
 void TVantorixSetupMain::AboutLabelClick()
 {
+    if (m_starting)
+        return;
     aboutForm()->exec();
 }

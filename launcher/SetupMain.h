@@ -40,4 +40,6 @@ private:
     std::unique_ptr<Ui::TVantorixSetupMain> ui;
     TSetupSubForm *m_setupForm = nullptr;
     TAboutForm *m_aboutForm = nullptr;
+    // True from a click on Start until it is known whether the game got going.
+    bool m_starting = false;
 };

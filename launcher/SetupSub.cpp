@@ -121,15 +121,17 @@ void TSetupSubForm::FormShow()
         cell->setCursor(pointer);
 
     // Until the file has been read the window shows no keys and neither re-binds nor
-    // saves: if reading fails, the error reaches the player and only Cancel is left.
-    // Edits from an earlier opening that was cancelled are dropped here.
+    // saves: if reading fails, the error reaches the player, a click on a key cell or on OK
+    // shows it again, and only Cancel closes the window. Edits from an earlier opening that
+    // was cancelled are dropped here.
     m_loaded = false;
     m_edits = {};
     for (int slot = 1; slot <= slotCount; ++slot)
         showKey(slot, {}, {});
-    if (const forms::Result loaded = ConfigFile.load(QString::fromLatin1(binding::fileName));
-        !loaded) {
-        forms::showError(this, loaded.error);
+    const forms::Result loaded = ConfigFile.load(QString::fromLatin1(binding::fileName));
+    m_loadError = loaded.error;
+    if (!loaded) {
+        forms::showError(this, m_loadError);
         return;
     }
     showKeys();
@@ -144,8 +146,10 @@ void TSetupSubForm::FormKeyDown(int key)
 
 void TSetupSubForm::KeyCellClick(int slot)
 {
-    if (!m_loaded)
+    if (!m_loaded) {
+        forms::showError(this, m_loadError);
         return;
+    }
     TGetKeyForm *dialog = keyForm();
     if (dialog->exec() != forms::mrOk)
         return;
@@ -201,8 +205,10 @@ void TSetupSubForm::showKey(int slot, const QByteArray &word,
 
 void TSetupSubForm::OkClick()
 {
-    if (!m_loaded)
+    if (!m_loaded) {
+        forms::showError(this, m_loadError);
         return;
+    }
     // The game or an editor may have changed the file since the window opened: the
     // player's re-bindings go into the file as it is now, each on its slot's line there.
     const QString fileName = QString::fromLatin1(binding::fileName);

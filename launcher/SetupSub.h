@@ -65,6 +65,8 @@ private:
     std::array<char, slotCount> m_edits {};
     // The key cells in slot order: m_cells[0] is slot 1.
     std::array<forms::ClickLabel *, slotCount> m_cells {};
-    // False while the file could not be read: re-binding and OK then do nothing.
+    // False while the file could not be read: re-binding and OK then only show the reason
+    // again, m_loadError.
     bool m_loaded = false;
+    QString m_loadError;
 };

@@ -2,11 +2,14 @@
 #include "launcher/bindingfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace binding {
@@ -147,10 +150,129 @@ QByteArrayView unquoted(QByteArrayView command)
     return command;
 }
 
-forms::Result fileError(const char *what, const QString &path)
+QString translated(const char *text)
 {
-    return forms::Result::failure(
-            QCoreApplication::translate("BindingFile", what).arg(QFileInfo(path).fileName()));
+    return QCoreApplication::translate("BindingFile", text);
+}
+
+// Whether a file operation failed with the system's error `code`: Qt gives the system's own
+// text for it.
+bool failedWith(const QFileDevice &file, int code)
+{
+    return file.errorString() == qt_error_string(code);
+}
+
+// The error box's message for a file that could not be read or written: the first line
+// ("Cannot open file vantorix.cfg"), then why, told from the system's error, and what the
+// player can do.
+forms::Result fileError(const char *firstLine, const QString &path, const QString &reason)
+{
+    return forms::Result::failure(translated(firstLine).arg(QFileInfo(path).fileName())
+                                  + QLatin1Char('\n') + reason);
+}
+
+QString folderInPlace(const QFileInfo &info, const char *whatToDo)
+{
+    return translated(QT_TRANSLATE_NOOP("BindingFile",
+                                        "There is a folder of that name in the game folder %1, "
+                                        "where the file should be. %2"))
+            .arg(QDir::toNativeSeparators(info.absolutePath()), translated(whatToDo));
+}
+
+forms::Result loadError(const QFile &file, const QString &path)
+{
+    const char *firstLine = QT_TRANSLATE_NOOP("BindingFile", "Cannot open file %1");
+    const QFileInfo info(path);
+    if (info.isDir())
+        return fileError(firstLine, path,
+                         folderInPlace(info,
+                                       QT_TRANSLATE_NOOP("BindingFile",
+                                                         "Move the folder away and put the "
+                                                         "game's file back, then open Setup "
+                                                         "again.")));
+    if (!info.exists())
+        return fileError(firstLine, path,
+                         translated(QT_TRANSLATE_NOOP("BindingFile",
+                                                      "It is not in the game folder %1. Start the "
+                                                      "launcher in the game's own folder, where "
+                                                      "the game keeps it."))
+                                 .arg(QDir::toNativeSeparators(info.absolutePath())));
+    if (failedWith(file, EACCES) || !info.isReadable())
+        return fileError(firstLine, path,
+                         translated(QT_TRANSLATE_NOOP("BindingFile",
+                                                      "You have no permission to read it. Allow "
+                                                      "your user to read the file (in its "
+                                                      "properties), then open Setup again.")));
+    return fileError(firstLine, path,
+                     translated(QT_TRANSLATE_NOOP("BindingFile",
+                                                  "The system reports: %1. Open Setup again to "
+                                                  "try once more."))
+                             .arg(file.errorString()));
+}
+
+// `bytes`: what the save had to write; `systemError`: errno right after the failure (Qt
+// reports a write that stopped part way without the system's error).
+forms::Result saveError(const QSaveFile &file, const QString &path, qint64 bytes, int systemError)
+{
+    const char *firstLine = QT_TRANSLATE_NOOP("BindingFile", "Cannot create file %1");
+    const QString unchanged = translated(QT_TRANSLATE_NOOP(
+            "BindingFile", "Then click OK again; the file has not been changed."));
+    const QFileInfo info(path);
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    if (info.isDir())
+        return fileError(firstLine, path,
+                         folderInPlace(info,
+                                       QT_TRANSLATE_NOOP("BindingFile",
+                                                         "Move the folder away, then click "
+                                                         "OK again.")));
+    // Qt tells a full disk apart when a write fails at once, but not when it stops part way;
+    // creating the new file can hit it too. A disk without room for the file is full anyway.
+    const QStorageInfo disk(info.absolutePath());
+    if (file.error() == QFileDevice::ResourceError || failedWith(file, ENOSPC)
+        || systemError == ENOSPC || (disk.isValid() && disk.bytesAvailable() < bytes))
+        return fileError(firstLine, path,
+                         translated(QT_TRANSLATE_NOOP("BindingFile",
+                                                      "The disk is full. Free some space on it."))
+                                 + QLatin1Char(' ') + unchanged);
+    // A safe save writes a new file beside the old one and then puts it in the old one's
+    // place: the folder must take new files, and the file itself must be writable.
+    const bool fileReadOnly = info.exists() && !info.isWritable();
+    const QFileInfo folderInfo(info.absolutePath());
+    const bool folderLocked = folderInfo.isDir() && !folderInfo.isWritable();
+    if (fileReadOnly && folderLocked)
+        return fileError(firstLine, path,
+                         translated(QT_TRANSLATE_NOOP("BindingFile",
+                                                      "The file is read-only, and the game folder "
+                                                      "%1 does not allow new files, which a safe "
+                                                      "save needs beside the old file. Allow "
+                                                      "writing to both (in their properties)."))
+                                         .arg(folder)
+                                 + QLatin1Char(' ') + unchanged);
+    if (fileReadOnly)
+        return fileError(firstLine, path,
+                         translated(QT_TRANSLATE_NOOP("BindingFile",
+                                                      "The file is read-only. Allow writing to it "
+                                                      "(in its properties)."))
+                                 + QLatin1Char(' ') + unchanged);
+    if (folderLocked)
+        return fileError(firstLine, path,
+                         translated(QT_TRANSLATE_NOOP("BindingFile",
+                                                      "The game folder %1 does not allow new "
+                                                      "files. A safe save needs a new file beside "
+                                                      "the old one, so the file cannot be saved "
+                                                      "although it is writable itself. Allow new "
+                                                      "files in the game folder (in its "
+                                                      "properties)."))
+                                         .arg(folder)
+                                 + QLatin1Char(' ') + unchanged);
+    // Qt's own text when it has none of the system's.
+    const bool systemText = file.errorString() != QFile().errorString();
+    return fileError(firstLine, path,
+                     translated(QT_TRANSLATE_NOOP("BindingFile", "The system reports: %1."))
+                                     .arg(systemText || systemError == 0
+                                                  ? file.errorString()
+                                                  : qt_error_string(systemError))
+                             + QLatin1Char(' ') + unchanged);
 }
 
 } // namespace
@@ -168,10 +290,10 @@ forms::Result BindingFile::load(const QString &path)
     QFile file(path);
     // QFile refuses to open a directory, so a folder named vantorix.cfg fails here too.
     if (!file.open(QIODevice::ReadOnly))
-        return fileError(QT_TRANSLATE_NOOP("BindingFile", "Cannot open file %1"), path);
+        return loadError(file, path);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return fileError(QT_TRANSLATE_NOOP("BindingFile", "Cannot open file %1"), path);
+        return loadError(file, path);
     parse(bytes);
     return {};
 }
@@ -254,9 +376,10 @@ forms::Result BindingFile::save(const QString &path) const
     file.setDirectWriteFallback(false);
     // QSaveFile buffers what it is given; flush() here is what reports a full
     // disk, since commit() would rename a cut-off file over the player's one.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
         || !file.commit())
-        return fileError(QT_TRANSLATE_NOOP("BindingFile", "Cannot create file %1"), path);
+        return saveError(file, path, bytes.size(), errno);
     return {};
 }
 

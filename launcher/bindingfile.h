@@ -66,8 +66,9 @@ public:
     BindingFile() { m_slotLines.fill(-1); }
 
     // Replaces the buffer with the file's contents. Fails with "Cannot open
-    // file <name>" when the file is missing, unreadable or a directory; the
-    // buffer is then left as it was.
+    // file <name>" when the file is missing, unreadable or a directory, and a
+    // second line with the cause and what the player can do; the buffer is
+    // then left as it was.
     forms::Result load(const QString &path);
     // Replaces the buffer with the given bytes; earlier stores are dropped.
     void parse(const QByteArray &bytes);
@@ -75,7 +76,9 @@ public:
     // The bytes save() writes.
     QByteArray serialize() const;
     // Writes serialize() through QSaveFile, all or nothing. Fails with "Cannot
-    // create file <name>", leaving the file that was there untouched.
+    // create file <name>" and a second line with the cause (a full disk, a
+    // read-only file, a folder that takes no new files, ...) and what the
+    // player can do, leaving the file that was there untouched.
     forms::Result save(const QString &path) const;
 
     int lineCount() const;

@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev valgrind
   wine wine64
   g++-mingw-w64-x86-64-posix dpkg-dev patch openbox  # the Windows build, its Qt and its tests
+  tesseract-ocr tesseract-ocr-eng  # OCR: real-window tests read the text of error boxes
 )
 
 missing=()

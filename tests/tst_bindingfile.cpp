@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 
 using binding::BindingFile;
 
@@ -722,14 +723,26 @@ void TestBindingFile::fixtureKeepsGameLines()
 void TestBindingFile::loadFailureKeepsBuffer_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing file") << QStringLiteral("missing");
-    QTest::newRow("directory at the path") << QStringLiteral("directory");
-    QTest::newRow("unreadable file") << QStringLiteral("unreadable");
+    QTest::addColumn<QString>("reason"); // the message's second line; $DIR: the folder
+    QTest::newRow("missing file")
+            << QStringLiteral("missing")
+            << QStringLiteral("It is not in the game folder $DIR. Start the launcher in the "
+                              "game's own folder, where the game keeps it.");
+    QTest::newRow("directory at the path")
+            << QStringLiteral("directory")
+            << QStringLiteral("There is a folder of that name in the game folder $DIR, where the "
+                              "file should be. Move the folder away and put the game's file back, "
+                              "then open Setup again.");
+    QTest::newRow("unreadable file")
+            << QStringLiteral("unreadable")
+            << QStringLiteral("You have no permission to read it. Allow your user to read the "
+                              "file (in its properties), then open Setup again.");
 }
 
 void TestBindingFile::loadFailureKeepsBuffer()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QString::fromLatin1(binding::fileName));
@@ -750,7 +763,9 @@ void TestBindingFile::loadFailureKeepsBuffer()
 
     const forms::Result result = file.load(path);
     QVERIFY(!result.ok());
-    QCOMPARE(result.error, QStringLiteral("Cannot open file vantorix.cfg"));
+    QCOMPARE(result.error,
+             QStringLiteral("Cannot open file vantorix.cfg\n")
+                     + reason.replace(QLatin1String("$DIR"), QDir::toNativeSeparators(dir.path())));
     QCOMPARE(file.serialize(), before);
     QCOMPARE(file.lineCount(), 3);
     QCOMPARE(file.keyWord(1), QByteArray("Q"));
@@ -780,15 +795,37 @@ void TestBindingFile::saveReplacesFileWithoutLeftovers()
 void TestBindingFile::saveFailureKeepsOldFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("directory at the path") << QStringLiteral("directory");
-    QTest::newRow("missing folder") << QStringLiteral("missing folder");
-    QTest::newRow("read-only file") << QStringLiteral("read-only file");
-    QTest::newRow("read-only folder") << QStringLiteral("read-only folder");
+    QTest::addColumn<QString>("reason"); // the message's second line; $DIR: the folder
+    const QString unchanged = QStringLiteral("Then click OK again; the file has not been changed.");
+    QTest::newRow("directory at the path")
+            << QStringLiteral("directory")
+            << QStringLiteral("There is a folder of that name in the game folder $DIR, where the "
+                              "file should be. Move the folder away, then click OK again.");
+    QTest::newRow("missing folder")
+            << QStringLiteral("missing folder")
+            << QStringLiteral("The system reports: %1. ").arg(qt_error_string(ENOENT)) + unchanged;
+    QTest::newRow("read-only file")
+            << QStringLiteral("read-only file")
+            << "The file is read-only. Allow writing to it (in its properties). " + unchanged;
+    // A writable file in a folder that takes no new files: a safe save cannot replace it.
+    QTest::newRow("read-only folder")
+            << QStringLiteral("read-only folder")
+            << "The game folder $DIR does not allow new files. A safe save needs a new file "
+               "beside the old one, so the file cannot be saved although it is writable itself. "
+               "Allow new files in the game folder (in its properties). "
+                    + unchanged;
+    QTest::newRow("read-only file in a read-only folder")
+            << QStringLiteral("read-only file and folder")
+            << "The file is read-only, and the game folder $DIR does not allow new files, which "
+               "a safe save needs beside the old file. Allow writing to both (in their "
+               "properties). "
+                    + unchanged;
 }
 
 void TestBindingFile::saveFailureKeepsOldFile()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     const bool permissionCase = kind.startsWith(QLatin1String("read-only"));
     if (const char *why = testsupport::permissionBitsUntestable(); permissionCase && why)
         QSKIP(why);
@@ -806,10 +843,15 @@ void TestBindingFile::saveFailureKeepsOldFile()
         path = dir.filePath(QStringLiteral("no such folder/") + name);
     } else {
         QVERIFY(writeBytes(path, old));
-        const QString locked = kind == QLatin1String("read-only file") ? path : folder;
         const QFileDevice::Permissions writable = QFileDevice::WriteOwner | QFileDevice::WriteUser
                 | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-        QVERIFY(QFile::setPermissions(locked, QFile::permissions(locked) & ~writable));
+        QStringList locked {path, folder};
+        if (kind == QLatin1String("read-only file"))
+            locked = QStringList {path};
+        else if (kind == QLatin1String("read-only folder"))
+            locked = QStringList {folder};
+        for (const QString &entry : locked)
+            QVERIFY(QFile::setPermissions(entry, QFile::permissions(entry) & ~writable));
     }
     const QStringList entriesBefore
             = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -818,11 +860,13 @@ void TestBindingFile::saveFailureKeepsOldFile()
     file.parse(withHeader({bindLine(1, "P")}));
     QVERIFY(file.store(1, 'Q'));
     const forms::Result result = file.save(path);
-    if (kind == QLatin1String("read-only folder"))
+    if (permissionCase && kind.endsWith(QLatin1String("folder")))
         QVERIFY(QFile::setPermissions(folder,
                                       QFile::permissions(folder) | QFileDevice::WriteOwner));
     QVERIFY(!result.ok());
-    QCOMPARE(result.error, QStringLiteral("Cannot create file vantorix.cfg"));
+    QCOMPARE(result.error,
+             QStringLiteral("Cannot create file vantorix.cfg\n")
+                     + reason.replace(QLatin1String("$DIR"), QDir::toNativeSeparators(folder)));
 
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              entriesBefore);

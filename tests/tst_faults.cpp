@@ -418,14 +418,25 @@ int TestFaults::runModal(const std::function<void()> &drive)
 void TestFaults::failedSaveKeepsEditsAndFile_data()
 {
     QTest::addColumn<QString>("fault");
-    for (const char *fault : {"file read-only", "folder read-only", "folder in place of the file",
-                              "file size limit", "tiny tmpfs filled up"})
-        QTest::newRow(fault) << QString::fromLatin1(fault);
+    QTest::addColumn<QString>("reason"); // how the message's second line starts
+    const auto row = [](const char *fault, const QString &reason) {
+        QTest::newRow(fault) << QString::fromLatin1(fault) << reason;
+    };
+    row("file read-only", QStringLiteral("The file is read-only."));
+    row("folder read-only",
+        QStringLiteral("The game folder $DIR does not allow new files. A safe save needs a new "
+                       "file beside the old one, so the file cannot be saved although it is "
+                       "writable itself."));
+    row("folder in place of the file",
+        QStringLiteral("There is a folder of that name in the game folder $DIR"));
+    row("file size limit", QStringLiteral("The system reports: %1.").arg(qt_error_string(EFBIG)));
+    row("tiny tmpfs filled up", QStringLiteral("The disk is full. Free some space on it."));
 }
 
 void TestFaults::failedSaveKeepsEditsAndFile()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, reason);
     const bool readOnlyFile = fault == QLatin1String("file read-only");
     const bool readOnlyFolder = fault == QLatin1String("folder read-only");
     const bool folderInPlace = fault == QLatin1String("folder in place of the file");
@@ -509,10 +520,18 @@ void TestFaults::failedSaveKeepsEditsAndFile()
         }
 
         clickOk();
-        // OK reads the file again first: a folder in its place fails there.
-        QCOMPARE(takeErrors(),
-                 QStringList {folderInPlace ? QStringLiteral("Cannot open file vantorix.cfg")
-                                            : QStringLiteral("Cannot create file vantorix.cfg")});
+        // OK reads the file again first: a folder in its place fails there. The second line
+        // tells why.
+        const QStringList errors = takeErrors();
+        QCOMPARE(errors.size(), 1);
+        const QStringList lines = errors.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0],
+                 folderInPlace ? QStringLiteral("Cannot open file vantorix.cfg")
+                               : QStringLiteral("Cannot create file vantorix.cfg"));
+        const QString expected
+                = QString(reason).replace(QLatin1String("$DIR"), QDir::toNativeSeparators(dir));
+        QVERIFY2(lines[1].startsWith(expected), qPrintable(lines[1]));
         // Still open and modal, no result, the edit still shown; the disk as it was.
         QVERIFY(SetupSubForm->isVisible());
         QVERIFY(SetupSubForm->isModal());
@@ -690,15 +709,16 @@ void TestFaults::badInput_data()
 {
     QTest::addColumn<int>("fixture");
     QTest::addColumn<int>("slot"); // the slot re-bound, where its line exists
-    QTest::addColumn<bool>("openFails");
+    QTest::addColumn<QString>("openFails"); // how the error's second line starts; empty: none
 
-    auto row = [](const char *name, Fixture fixture, int slot, bool openFails = false) {
-        QTest::newRow(name) << int(fixture) << slot << openFails;
+    auto row = [](const char *name, Fixture fixture, int slot, const char *openFails = "") {
+        QTest::newRow(name) << int(fixture) << slot << QString::fromLatin1(openFails);
     };
-    row("missing file", Fixture::Missing, 1, true);
+    row("missing file", Fixture::Missing, 1, "It is not in the game folder");
     row("empty file", Fixture::Empty, 1);
-    row("a folder named vantorix.cfg", Fixture::Folder, 1, true);
-    row("a file its user may not read", Fixture::Unreadable, 1, true);
+    row("a folder named vantorix.cfg", Fixture::Folder, 1, "There is a folder of that name");
+    row("a file its user may not read", Fixture::Unreadable, 1,
+        "You have no permission to read it.");
     row(VANTORIX_SANITIZED ? "10 MB file" : "100 MB file", Fixture::Huge, 7);
     row("random bytes", Fixture::RandomBytes, 2);
     row("NUL bytes in the slot lines", Fixture::NulBytes, 4);
@@ -712,7 +732,7 @@ void TestFaults::badInput()
 {
     QFETCH(int, fixture);
     QFETCH(int, slot);
-    QFETCH(bool, openFails);
+    QFETCH(QString, openFails);
 
     if (Fixture(fixture) == Fixture::Unreadable && geteuid() == 0)
         QSKIP("root reads through permission bits; fault_sandbox.sh runs this row as nobody");
@@ -776,14 +796,20 @@ void TestFaults::badInput()
     const qint64 openNs = timer.nsecsElapsed();
     QVERIFY(SetupSubForm->isVisible());
 
-    if (openFails) {
-        QCOMPARE(takeErrors(), QStringList {QStringLiteral("Cannot open file vantorix.cfg")});
+    if (!openFails.isEmpty()) {
+        const QStringList errors = takeErrors();
+        QCOMPARE(errors.size(), 1);
+        const QStringList lines = errors.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("Cannot open file vantorix.cfg"));
+        QVERIFY2(lines[1].startsWith(openFails), qPrintable(lines[1]));
         for (int s = 1; s <= 15; ++s)
             QVERIFY2(cellText(s).isEmpty(), qPrintable(QString::number(s)));
+        // A click on a key cell or on OK tells the reason again.
         clickCell(slot);
         QCOMPARE(keys.shown, 0);
         clickOk();
-        QVERIFY(takeErrors().isEmpty());
+        QCOMPARE(takeErrors(), QStringList(2, errors.first()));
         QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
         QVERIFY(SetupSubForm->isVisible());
         QCOMPARE(entriesOf(m_dir->path()), entries);

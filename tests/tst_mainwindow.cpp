@@ -6,10 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
+#include <optional>
 
 class TestMainWindow : public QObject
 {
@@ -25,6 +29,7 @@ private slots:
     void startOpensTheChosenBatchFileAndCloses();
     void startWithoutTheBatchFileReportsAndStaysOpen_data();
     void startWithoutTheBatchFileReportsAndStaysOpen();
+    void startWatchesWineForTheGraceTime();
     void exitEndsTheEventLoop();
     void showSetsVersionAndPointerCursor();
     void aboutAndVersionTextsOpenTheAboutWindow_data();
@@ -50,6 +55,7 @@ private:
     bool m_shellAccepts = true;
     bool m_hadWine = false;
     QByteArray m_oldWine;
+    std::optional<QByteArray> m_oldState;
 };
 
 void TestMainWindow::init()
@@ -61,14 +67,21 @@ void TestMainWindow::init()
     m_opened.clear();
     m_shellAccepts = true;
     // The start is recorded, not made; WINE names a program that is there (this test) so
-    // the launcher does not look for Wine on the machine.
+    // the launcher does not look for Wine on the machine. The recorder hands back a process
+    // that is not the launcher's child, which counts as a game that got going. Wine's log
+    // goes to the test's folder.
     m_hadWine = qEnvironmentVariableIsSet("WINE");
     m_oldWine = qgetenv("WINE");
     qputenv("WINE", QCoreApplication::applicationFilePath().toLocal8Bit());
+    m_oldState = qEnvironmentVariableIsSet("XDG_STATE_HOME")
+            ? std::optional(qgetenv("XDG_STATE_HOME"))
+            : std::nullopt;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
     forms::BatchFile::setProcessStarter(
-            [this](const QString &, const QStringList &arguments, const QString &) {
+            [this](const QString &, const QStringList &arguments, const QString &, int) -> qint64 {
                 m_opened.append(arguments.last());
-                return m_shellAccepts;
+                errno = ENOEXEC;
+                return m_shellAccepts ? QCoreApplication::applicationPid() : -1;
             });
     m_app = testsupport::createLauncher(&m_errors);
 }
@@ -81,6 +94,10 @@ void TestMainWindow::cleanup()
         qputenv("WINE", m_oldWine);
     else
         qunsetenv("WINE");
+    if (m_oldState)
+        qputenv("XDG_STATE_HOME", *m_oldState);
+    else
+        qunsetenv("XDG_STATE_HOME");
     QDir::setCurrent(m_oldDir);
     delete m_dir;
 }
@@ -172,7 +189,69 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
     QTest::mouseClick(control<QRadioButton>("ChoiceRegular"), Qt::LeftButton);
     QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
     QCOMPARE(m_opened.last(), QStringLiteral("decafrun.bat"));
-    QVERIFY(!VantorixSetupMain->isVisible());
+    QTRY_VERIFY(!VantorixSetupMain->isVisible());
+}
+
+void TestMainWindow::startWatchesWineForTheGraceTime()
+{
+    // A Wine that runs for a second, then fails: meanwhile a busy cursor, and Start, Setup and
+    // About do nothing; then the error box, and the launcher is as before.
+    touch(QStringLiteral("3dfxrun.bat"));
+    QFile wine(m_dir->filePath(QStringLiteral("wine")));
+    QVERIFY(wine.open(QIODevice::WriteOnly));
+    wine.write("#!/bin/sh\nsleep 1\necho 'wine: broken prefix' >&2\nexit 1\n");
+    wine.close();
+    QVERIFY(wine.setPermissions(wine.permissions() | QFile::ExeOwner));
+    forms::BatchFile::setProcessStarter([this, &wine](const QString &, const QStringList &arguments,
+                                                      const QString &directory, int output) {
+        m_opened.append(arguments.last());
+        return forms::BatchFile::startProcess(wine.fileName(), arguments, directory, output);
+    });
+    VantorixSetupMain->show();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QTest::qWait(300);
+    QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    // A window that opens all the same is noted and closed, so nothing hangs.
+    QStringList opened;
+    const auto clickOpening = [&opened](QWidget *control, forms::Form *window) {
+        QTimer::singleShot(0, window, [window, &opened] {
+            if (window->isVisible()) {
+                opened.append(window->objectName());
+                window->done(forms::mrCancel);
+            }
+        });
+        QTest::mouseClick(control, Qt::LeftButton);
+        QTest::qWait(20);
+    };
+    clickOpening(control<forms::ClickRegion>("Setup"), SetupSubForm);
+    clickOpening(control<forms::ClickLabel>("AboutLabel"), AboutForm);
+    QCOMPARE(opened, QStringList());
+    QCOMPARE(m_opened, QStringList {"3dfxrun.bat"});
+    QVERIFY(m_errors.isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_errors.size(), 1, forms::BatchFile::graceTimeMs);
+    const QStringList lines = m_errors.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("Cannot open file 3dfxrun.bat"));
+    QVERIFY2(lines.value(1).startsWith(QLatin1String("The game did not start")),
+             qPrintable(m_errors.first()));
+    QCOMPARE(lines.value(2), QStringLiteral("wine: broken prefix"));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(VantorixSetupMain->isVisible());
+
+    // Start is there again.
+    m_shellAccepts = true;
+    forms::BatchFile::setProcessStarter(
+            [this](const QString &, const QStringList &arguments, const QString &, int) -> qint64 {
+                m_opened.append(arguments.last());
+                return QCoreApplication::applicationPid();
+            });
+    QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    QTRY_VERIFY(!VantorixSetupMain->isVisible());
+    QCOMPARE(m_opened.size(), 2);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestMainWindow::exitEndsTheEventLoop()

@@ -24,6 +24,7 @@
 #include <memory>
 #include <utility>
 
+#include <cerrno>
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -342,14 +343,18 @@ void TestSetupSub::reopeningDropsUnsavedEdits()
 void TestSetupSub::failedLoad_data()
 {
     QTest::addColumn<QString>("obstacle");
-    QTest::newRow("no file") << QString();
-    QTest::newRow("a folder in its place") << QStringLiteral("folder");
-    QTest::newRow("removed after an earlier opening") << QStringLiteral("removed");
+    QTest::addColumn<QString>("reason"); // the start of the message's second line
+    const QString missing = QStringLiteral("It is not in the game folder ");
+    QTest::newRow("no file") << QString() << missing;
+    QTest::newRow("a folder in its place")
+            << QStringLiteral("folder") << QStringLiteral("There is a folder of that name");
+    QTest::newRow("removed after an earlier opening") << QStringLiteral("removed") << missing;
 }
 
 void TestSetupSub::failedLoad()
 {
     QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
     KeyCaptureDriver keys;
     if (obstacle == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(cfgName));
@@ -364,16 +369,24 @@ void TestSetupSub::failedLoad()
     const QStringList entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     open();
-    QCOMPARE(takeErrors(), QStringList {QStringLiteral("Cannot open file vantorix.cfg")});
+    const QStringList errors = takeErrors();
+    QCOMPARE(errors.size(), 1);
+    const QStringList lines = errors.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Cannot open file vantorix.cfg"));
+    QVERIFY2(lines[1].startsWith(reason), qPrintable(lines[1]));
+    QVERIFY2(lines[1].contains(QDir::currentPath()), qPrintable(lines[1]));
     for (int slot = 1; slot <= 15; ++slot) {
         QVERIFY2(cellText(slot).isEmpty(), qPrintable(QString::number(slot)));
         QVERIFY(!cell(slot)->property("shared").toBool());
     }
 
+    // Each click on a key cell or on OK tells why again, and nothing more.
     clickCell(1);
     clickCell(15);
     QCOMPARE(keys.shown, 0);
     clickOk();
+    QCOMPARE(takeErrors(), QStringList(3, errors.first()));
     QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
     QVERIFY(SetupSubForm->isVisible());
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
@@ -438,9 +451,23 @@ void TestSetupSub::failedSave()
     }
 
     // A folder in the file's place cannot be read again on OK; a full disk fails the write.
-    QCOMPARE(takeErrors(),
-             QStringList {diskFull ? QStringLiteral("Cannot create file vantorix.cfg")
-                                   : QStringLiteral("Cannot open file vantorix.cfg")});
+    // The system's reason follows (with a file size limit it is the system's own text).
+    const QStringList errors = takeErrors();
+    QCOMPARE(errors.size(), 1);
+    const QStringList lines = errors.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0],
+             diskFull ? QStringLiteral("Cannot create file vantorix.cfg")
+                      : QStringLiteral("Cannot open file vantorix.cfg"));
+    const QString reason = diskFull
+            ? QStringLiteral("The system reports: %1. Then click OK again; the file has not "
+                             "been changed.")
+                      .arg(qt_error_string(EFBIG))
+            : QStringLiteral("There is a folder of that name in the game folder %1, where the "
+                             "file should be. Move the folder away and put the game's file "
+                             "back, then open Setup again.")
+                      .arg(QDir::toNativeSeparators(QDir::currentPath()));
+    QCOMPARE(lines[1], reason);
     QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
     QVERIFY(SetupSubForm->isVisible());
     QCOMPARE(cellText(1), QStringLiteral("Q"));

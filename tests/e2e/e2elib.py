@@ -156,6 +156,11 @@ class Display:
         time.sleep(0.3)
         return setup, self.geometry(setup)
 
+    def window_shot(self, wid, path=None):
+        """A screenshot of the part of the screen a window covers."""
+        x, y, w, h = self.geometry(wid)
+        return self.screenshot(path).crop((x, y, x + w, y + h))
+
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
         time.sleep(0.15)
@@ -206,6 +211,43 @@ class Display:
         out = self.xdotool("getwindowgeometry", "--shell", wid)
         vals = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
         return int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])
+
+
+def dark_pixels(image, level=60):
+    """The share of pixels of `image` darker than `level` (0..255, the mean of R, G, B)."""
+    data = image.convert("L").getdata()
+    return sum(1 for p in data if p < level) / max(1, len(data))
+
+
+def dark_blocks(image, size=6, level=60):
+    """The top left corners of the squares of `size` x `size` pixels of `image` that are dark
+    all over: blocks of black, not the strokes of text (a stroke is 1 or 2 pixels wide)."""
+    w, h = image.size
+    grey = image.convert("L").load()
+    # Sums of dark pixels over every rectangle from the origin.
+    sums = [[0] * (w + 1) for _ in range(h + 1)]
+    for y in range(h):
+        row, above, below = 0, sums[y], sums[y + 1]
+        for x in range(w):
+            row += grey[x, y] < level
+            below[x + 1] = above[x + 1] + row
+    full = size * size
+    return [(x, y) for y in range(h - size + 1) for x in range(w - size + 1)
+            if sums[y + size][x + size] - sums[y][x + size] - sums[y + size][x] + sums[y][x]
+            == full]
+
+
+def read_text(image):
+    """The text a reader finds in `image` (OCR by tesseract), lower case, blanks collapsed."""
+    scale = 3  # screen text is small for OCR: it reads best at about 30 pixels a line
+    big = image.convert("L").resize((image.width * scale, image.height * scale), Image.LANCZOS)
+    with tempfile.NamedTemporaryFile(suffix=".png") as f:
+        big.save(f.name)
+        out = subprocess.run(["tesseract", f.name, "stdout", "--psm", "6"],
+                             capture_output=True, text=True, timeout=60)
+    if out.returncode != 0:
+        raise RuntimeError(f"tesseract failed: {out.stderr}")
+    return " ".join(out.stdout.split()).lower()
 
 
 # A stand-in for Wine: writes down how it was started (program, arguments, folder, the Wine
@@ -269,6 +311,12 @@ class ProgramTest(unittest.TestCase):
                     records.append(json.load(f))
         return records
 
+    def wine_log(self):
+        """What Wine printed at the launcher's last start, from the log the launcher keeps."""
+        with open(os.path.join(self.state, "vantorix-frontend", "wine.log"),
+                  errors="replace") as f:
+            return f.read()
+
     def release_games(self):
         open(os.path.join(self.starts, "release"), "w").close()
 
@@ -288,7 +336,10 @@ class ProgramTest(unittest.TestCase):
         """Starts a built program; `wrapper` (a command as a list, e.g. valgrind and its
         options) runs it when given; `stdin` is its input (this test's own when None)."""
         # WINE from the caller's environment would bypass the fake; a test sets it to use it.
-        extra = {"PATH": self.bindir + os.pathsep + os.environ.get("PATH", ""), "WINE": None}
+        # Wine's log goes to the test's own state folder.
+        self.state = os.path.join(self.workdir, "state")
+        extra = {"PATH": self.bindir + os.pathsep + os.environ.get("PATH", ""), "WINE": None,
+                 "XDG_STATE_HOME": self.state}
         if env:
             extra.update(env)
         self.log = os.path.join(self.workdir, f"{name}.log")

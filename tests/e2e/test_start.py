@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Start on a real X display, with a fake Wine: the launcher runs the chosen batch file with
-Wine's cmd in the game folder and exits, and the game keeps running; with no Wine the error
-box shows and the launcher stays."""
+Wine's cmd in the game folder, watches it for the grace time and exits, and the game keeps
+running; with no Wine, or a Wine that fails at once, the error box shows and the launcher
+stays."""
 
 import os
 import time
@@ -13,6 +14,18 @@ GO = (312 + 24, 144 + 15)
 CHOICE_REGULAR = (232 + 10, 152 + 9)
 LAUNCHER = "Vantorix Launcher"
 ERROR_BOX = "Vantorix : The Sel'var Threat Launcher"
+# The launcher's grace time for Wine, in seconds (BatchFile::graceTimeMs).
+GRACE = 3.0
+
+# A Wine that fails at once, as with WINEPREFIX naming a file: it notes each start, prints a
+# line naming it on its error output, and ends with a failure status.
+FAILING_WINE = """#!/bin/sh
+n=$(($(ls {starts} | wc -l) + 1))
+touch {starts}/failed-$n
+echo "wine: starting"
+echo "wine: start $n: cannot use the prefix" >&2
+exit 1
+"""
 
 
 class Start(e2elib.ProgramTest):
@@ -72,6 +85,62 @@ class Start(e2elib.ProgramTest):
         self.click(GO)
         self.assert_game_started("3dfxrun.bat", chosen)
 
+    def close_box(self, box):
+        """Presses Return on the error box; the launcher is still there afterwards."""
+        bx, by, bw, bh = self.display.geometry(box)
+        self.display.xdotool("mousemove", "--sync", bx + bw // 2, by + bh // 2)
+        self.display.key("Return")
+        self.wait_until(lambda: not self.display.visible(ERROR_BOX),
+                        message="the error box did not close")
+        time.sleep(0.3)
+        self.assertIsNone(self.proc.poll())
+        self.assertTrue(self.display.visible(LAUNCHER))
+
+    def test_start_watches_wine_for_the_grace_time_and_ignores_more_clicks(self):
+        # The game keeps running: the launcher closes once the grace time is over, and a
+        # second click meanwhile starts nothing.
+        self.launcher()
+        self.display.xdotool("mousemove", "--sync", self.origin[0] + GO[0], self.origin[1] + GO[1])
+        clicked = time.monotonic()
+        self.display.xdotool("click", 1)
+        time.sleep(0.5)
+        self.display.xdotool("click", 1)
+        self.assertEqual(self.wait_exit(), 0)
+        exited = time.monotonic() - clicked
+        self.assertGreaterEqual(exited, GRACE - 0.2)
+        self.assertLess(exited, GRACE + 3)
+        self.assert_game_started("3dfxrun.bat", os.path.join(self.bindir, "wine"))
+
+    def test_wine_that_ends_well_at_once_closes_the_launcher_at_once(self):
+        with open(os.path.join(self.bindir, "wine"), "w") as f:
+            f.write("#!/bin/sh\ntouch " + os.path.join(self.starts, "ran") + "\nexit 0\n")
+        self.launcher()
+        self.display.xdotool("mousemove", "--sync", self.origin[0] + GO[0], self.origin[1] + GO[1])
+        clicked = time.monotonic()
+        self.display.xdotool("click", 1)
+        self.assertEqual(self.wait_exit(), 0)
+        self.assertLess(time.monotonic() - clicked, GRACE / 2)
+        self.assertTrue(os.path.exists(os.path.join(self.starts, "ran")))
+
+    def test_wine_that_fails_at_once_is_reported_and_the_launcher_stays(self):
+        with open(os.path.join(self.bindir, "wine"), "w") as f:
+            f.write(FAILING_WINE.format(starts=self.starts))
+        self.launcher()
+        for start in (1, 2):
+            self.click(GO)
+            box = self.display.window(ERROR_BOX, timeout=GRACE + 5)
+            time.sleep(0.3)
+            text = e2elib.read_text(self.display.window_shot(
+                box, os.path.join(self.workdir, f"wine-failed-{start}.png")))
+            for words in ("cannot open file 3dfxrun.bat", "the game did not start",
+                          f"wine: start {start}: cannot use the prefix", "wine.log"):
+                self.assertIn(words, text)
+            # The log has all that this start printed, and nothing of the one before.
+            self.assertEqual(self.wine_log(),
+                             f"wine: starting\nwine: start {start}: cannot use the prefix\n")
+            self.close_box(box)
+        self.assertEqual(sorted(os.listdir(self.starts)), ["failed-1", "failed-2"])
+
     def test_without_wine_the_error_box_shows_and_the_launcher_stays(self):
         # PATH holds no wine (the machine's /usr/bin is left out); WINE is not set.
         os.remove(os.path.join(self.bindir, "wine"))
@@ -82,14 +151,7 @@ class Start(e2elib.ProgramTest):
         self.assertIsNone(self.proc.poll())
         self.assertTrue(self.display.visible(LAUNCHER))
         # OK ends the box; the launcher is still there, nothing was started.
-        bx, by, bw, bh = self.display.geometry(box)
-        self.display.xdotool("mousemove", "--sync", bx + bw // 2, by + bh // 2)
-        self.display.key("Return")
-        self.wait_until(lambda: not self.display.visible(ERROR_BOX),
-                        message="the error box did not close")
-        time.sleep(0.3)
-        self.assertIsNone(self.proc.poll())
-        self.assertTrue(self.display.visible(LAUNCHER))
+        self.close_box(box)
         self.assertEqual(self.started(), [])
 
 

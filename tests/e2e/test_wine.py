@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Start with the real Wine: the batch file runs in Wine's cmd, in a fresh Wine prefix (the
 first start creates it), then again in the same prefix with the other mode. Prints the time
-from the click to the launcher's exit and to the batch file having run."""
+from the click to the launcher's exit and to the batch file having run. A WINEPREFIX that
+names a file makes Wine fail at once: the error box says so and the launcher stays."""
 
 import glob
 import os
@@ -92,6 +93,29 @@ class RealWine(e2elib.ProgramTest):
                            f"batch file ran after {ran:.1f} s")
         self.assertTrue(os.path.isdir(os.path.join(self.prefix, "drive_c")))
         sys.stderr.write("".join(line + "\n" for line in timings))
+
+    def test_wineprefix_naming_a_file_is_reported(self):
+        prefix = os.path.join(self.workdir, "prefix-file")
+        open(prefix, "w").close()
+        self.env["WINEPREFIX"] = prefix
+        self.start("launcher", env=self.env)
+        wid = self.display.window("Vantorix Launcher")
+        time.sleep(0.3)
+        x, y, _, _ = self.display.geometry(wid)
+        self.display.click(x + GO[0], y + GO[1])
+        box = self.display.window("Vantorix : The Sel'var Threat Launcher", timeout=10)
+        time.sleep(0.3)
+        text = e2elib.read_text(self.display.window_shot(
+            box, os.path.join(self.workdir, "prefix-file.png")))
+        # Wine's own words, as the log has them too.
+        log = self.wine_log()
+        self.assertIn("not a directory", log.lower())
+        for words in ("cannot open file 3dfxrun.bat", "the game did not start",
+                      "not a directory", "wine.log"):
+            self.assertIn(words, text)
+        self.assertIsNone(self.proc.poll())
+        self.assertTrue(self.display.visible("Vantorix Launcher"))
+        self.assertTrue(os.path.isfile(prefix))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,104 @@
+# SPDX-License-Identifier: MIT
+"""A full disk on a real X display: the game folder lies on a small tmpfs that is full. OK in
+the setup window shows the error box, which says the disk is full; the window stays with the
+new key and the binding file is as it was. Once there is room, the same OK saves.
+
+The tmpfs is mounted in a private mount namespace of this test's own (root only)."""
+
+import ctypes
+import os
+import shutil
+import subprocess
+import time
+import unittest
+
+import e2elib
+from test_setup import OK_POINT, PISTOL_CELL
+
+LAUNCHER = "Vantorix Launcher"
+ERROR_BOX = "Vantorix : The Sel'var Threat Launcher"
+CLONE_NEWNS = 0x00020000
+
+
+def enter_private_mount_namespace():
+    """Moves this process into a mount namespace of its own, whose mounts reach no one else;
+    skips the tests where that is not allowed."""
+    if os.geteuid() != 0:
+        raise unittest.SkipTest("a mount namespace needs root")
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.unshare(CLONE_NEWNS) != 0:
+        raise unittest.SkipTest(f"no mount namespace: {os.strerror(ctypes.get_errno())}")
+    subprocess.run(["mount", "--make-rprivate", "/"], check=True)
+
+
+class DiskFull(e2elib.ProgramTest):
+    @classmethod
+    def setUpClass(cls):
+        enter_private_mount_namespace()
+
+    def setUp(self):
+        super().setUp()
+        disk = os.path.join(self.workdir, "disk")
+        os.mkdir(disk)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", disk], check=True)
+        self.addCleanup(subprocess.run, ["umount", "-l", disk])
+        self.game = shutil.copytree(self.game, os.path.join(disk, "game"))
+        self.filler = os.path.join(disk, "filler")
+
+    def fill_disk(self):
+        """Fills the tmpfs to the last byte."""
+        chunk = b"f" * 4096
+        with open(self.filler, "wb", buffering=0) as f:
+            try:
+                while True:
+                    f.write(chunk)
+            except OSError as e:
+                self.assertEqual(e.errno, 28)  # ENOSPC
+
+    def cfg(self):
+        with open(os.path.join(self.game, "vantorix.cfg"), "rb") as f:
+            return f.read()
+
+    def test_ok_on_a_full_disk_says_so_and_loses_nothing(self):
+        before = self.cfg()
+        self.start("launcher")
+        setup, (x, y, _, _) = self.display.open_setup(self.display.window(LAUNCHER))
+        self.display.click(x + PISTOL_CELL[0], y + PISTOL_CELL[1])
+        self.display.window("GetKeyForm")
+        time.sleep(0.2)
+        self.display.key("q")
+        self.wait_until(lambda: not self.display.visible("GetKeyForm"),
+                        message="the key capture dialog did not close")
+
+        self.fill_disk()
+        self.display.click(x + OK_POINT[0], y + OK_POINT[1])
+        box = self.display.window(ERROR_BOX)
+        time.sleep(0.5)
+        text = e2elib.read_text(self.display.window_shot(
+            box, os.path.join(self.workdir, "disk-full.png")))
+        for words in ("cannot create file vantorix.cfg", "the disk is full",
+                      "free some space on it", "the file has not been changed"):
+            self.assertIn(words, text)
+        # Nothing lost: the file as it was, nothing left beside it, the window still open.
+        self.assertEqual(self.cfg(), before)
+        self.assertEqual(sorted(os.listdir(self.game)), sorted(os.listdir(e2elib.EXAMPLES_DIR)))
+        self.assertTrue(self.display.visible("Setup"))
+
+        # With room again, the same OK saves the new key.
+        bx, by, bw, bh = self.display.geometry(box)
+        self.display.xdotool("mousemove", "--sync", bx + bw // 2, by + bh // 2)
+        self.display.key("Return")
+        self.wait_until(lambda: not self.display.visible(ERROR_BOX),
+                        message="the error box did not close")
+        os.remove(self.filler)
+        self.display.click(x + OK_POINT[0], y + OK_POINT[1])
+        self.wait_until(lambda: not self.display.visible("Setup"),
+                        message="the setup window did not close on OK")
+        lines = before.split(b"\r\n")
+        lines[1] = b'bind Q "use Pistol"'
+        self.assertEqual(self.cfg(), b"\r\n".join(lines))
+        self.assertIsNone(self.proc.poll())
+
+
+if __name__ == "__main__":
+    e2elib.main()

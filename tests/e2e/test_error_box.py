@@ -1,0 +1,101 @@
+# SPDX-License-Identifier: MIT
+"""The error box over the launcher's black windows, on a real X display and on Wayland: it
+looks like the desktop's own message box (a light face, no black blocks behind its text and
+icon) and a reader can read its text. Prints how much of each box is dark."""
+
+import os
+import sys
+import time
+from collections import Counter
+
+from PIL import ImageChops
+
+import e2elib
+import westonlib
+from e2elib import SETUP_REGION
+
+LAUNCHER = "Vantorix Launcher"
+ERROR_BOX = "Vantorix : The Sel'var Threat Launcher"
+GO = (312 + 24, 144 + 15)
+# Text strokes and the edges of the icon and the button: a few per cent of a box at most.
+DARK_SHARE = 0.05
+
+
+def check_box(test, name, shot, words):
+    """The error box's picture `shot` is light, free of black blocks, and reads `words`."""
+    shots = os.environ.get("VANTORIX_SHOT_DIR")
+    if shots:
+        shot.save(os.path.join(shots, f"error_box_{name.replace(' ', '_')}.png"))
+    dark = e2elib.dark_pixels(shot)
+    blocks = e2elib.dark_blocks(shot)
+    sys.stderr.write(f"error box over the {name}: {shot.width} x {shot.height}, "
+                     f"{dark:.1%} dark pixels, {len(blocks)} dark 6 x 6 squares\n")
+    test.assertEqual(blocks[:10], [], "black blocks in the error box")
+    test.assertLess(dark, DARK_SHARE)
+    # The face of the box is the desktop's light window colour.
+    face, _ = Counter(shot.getdata()).most_common(1)[0]
+    test.assertGreater(sum(face) / 3, 200, f"the box's face is {face}")
+    text = e2elib.read_text(shot)
+    for w in words:
+        test.assertIn(w, text)
+
+
+class ErrorBox(e2elib.ProgramTest):
+    def launcher(self, env=None):
+        self.start("launcher", env=env)
+        wid = self.display.window(LAUNCHER)
+        time.sleep(0.3)
+        return self.display.geometry(wid)[:2]
+
+    def check_box(self, name, words):
+        box = self.display.window(ERROR_BOX)
+        time.sleep(0.5)
+        check_box(self, name, self.display.window_shot(
+            box, os.path.join(self.workdir, f"{name}.png")), words)
+
+    def test_box_over_the_setup_window(self):
+        os.remove(os.path.join(self.game, "vantorix.cfg"))
+        x, y = self.launcher()
+        rx, ry, rw, rh = SETUP_REGION
+        self.display.click(x + rx + rw // 2, y + ry + rh // 2)
+        self.check_box("setup window", ("cannot open file vantorix.cfg",
+                                        "it is not in the game folder"))
+
+    def test_box_over_the_main_window(self):
+        # No Wine anywhere: Start reports it.
+        os.remove(os.path.join(self.bindir, "wine"))
+        x, y = self.launcher(env={"PATH": self.bindir})
+        self.display.click(x + GO[0], y + GO[1])
+        self.check_box("main window", ("cannot open file 3dfxrun.bat",
+                                       "windows batch files need wine to run"))
+
+
+class ErrorBoxOnWayland(westonlib.LauncherTest):
+    """The same on Wayland, where the compositor places the box: it is what changed on the
+    screen when it came up."""
+
+    nested = True
+
+    def test_box_over_the_setup_window(self):
+        os.remove(os.path.join(self.game, "vantorix.cfg"))
+        (x, y), before = self.launcher()
+        rx, ry, rw, rh = SETUP_REGION
+        self.display.click(x + rx + rw // 2, y + ry + rh // 2)
+        # The box is up once the screen has changed and stays as it is.
+        deadline = time.time() + 15
+        last = None
+        while True:
+            shot = self.screenshot("error-box")
+            area = ImageChops.difference(before, shot).getbbox()
+            if area and area == last:
+                break
+            if time.time() > deadline:
+                self.fail(f"no error box came up (see {self.shots})")
+            last = area
+            time.sleep(0.3)
+        check_box(self, "setup window on Wayland", shot.crop(area),
+                  ("cannot open file vantorix.cfg", "it is not in the game folder"))
+
+
+if __name__ == "__main__":
+    e2elib.main()
