@@ -155,6 +155,15 @@ QString translated(const char *text)
     return QCoreApplication::translate("BindingFile", text);
 }
 
+// The system's words for an error, to stand inside a sentence: Windows ends them with a full
+// stop, POSIX systems do not.
+QString systemWords(QString text)
+{
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
 // Whether a file operation failed with the system's error `code`: Qt gives the system's own
 // text for it.
 bool failedWith(const QFileDevice &file, int code)
@@ -207,7 +216,7 @@ forms::Result loadError(const QFile &file, const QString &path)
                      translated(QT_TRANSLATE_NOOP("BindingFile",
                                                   "The system reports: %1. Open Setup again to "
                                                   "try once more."))
-                             .arg(file.errorString()));
+                             .arg(systemWords(file.errorString())));
 }
 
 // `bytes`: what the save had to write; `systemError`: errno right after the failure (Qt
@@ -269,9 +278,9 @@ forms::Result saveError(const QSaveFile &file, const QString &path, qint64 bytes
     const bool systemText = file.errorString() != QFile().errorString();
     return fileError(firstLine, path,
                      translated(QT_TRANSLATE_NOOP("BindingFile", "The system reports: %1."))
-                                     .arg(systemText || systemError == 0
-                                                  ? file.errorString()
-                                                  : qt_error_string(systemError))
+                                     .arg(systemWords(systemText || systemError == 0
+                                                              ? file.errorString()
+                                                              : qt_error_string(systemError)))
                              + QLatin1Char(' ') + unchanged);
 }
 

@@ -17,6 +17,22 @@ using testsupport::writeBytes;
 
 namespace {
 
+// The system's words for an error as a message quotes them: without a closing full stop.
+QString systemWords(int code)
+{
+    QString text = qt_error_string(code);
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// The system's error for a path whose folder is not there.
+#ifdef Q_OS_WIN
+constexpr int missingPath = 3; // ERROR_PATH_NOT_FOUND
+#else
+constexpr int missingPath = ENOENT;
+#endif
+
 QByteArray joinLines(const QByteArrayList &lines, const char *lineEnd, bool finalBreak)
 {
     QByteArray out = lines.join(lineEnd);
@@ -803,7 +819,7 @@ void TestBindingFile::saveFailureKeepsOldFile_data()
                               "file should be. Move the folder away, then click OK again.");
     QTest::newRow("missing folder")
             << QStringLiteral("missing folder")
-            << QStringLiteral("The system reports: %1. ").arg(qt_error_string(ENOENT)) + unchanged;
+            << QStringLiteral("The system reports: %1. ").arg(systemWords(missingPath)) + unchanged;
     QTest::newRow("read-only file")
             << QStringLiteral("read-only file")
             << "The file is read-only. Allow writing to it (in its properties). " + unchanged;

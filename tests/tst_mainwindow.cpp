@@ -145,6 +145,9 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses_data()
 
 void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
 {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the shell opens the batch file; the Windows build's real-window tests start one");
+#else
     QFETCH(QString, choice);
     QFETCH(QString, file);
     touch(QStringLiteral("3dfxrun.bat"));
@@ -160,6 +163,7 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
     QCOMPARE(m_opened, QStringList {file});
     QVERIFY(!VantorixSetupMain->isVisible());
     QVERIFY(m_errors.isEmpty());
+#endif
 }
 
 void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen_data()
@@ -172,6 +176,9 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen_data()
 
 void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
 {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the shell opens the batch file; the Windows build's real-window tests start one");
+#else
     QFETCH(bool, present);
     QFETCH(bool, shellAccepts);
     if (present)
@@ -190,10 +197,14 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
     QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
     QCOMPARE(m_opened.last(), QStringLiteral("decafrun.bat"));
     QTRY_VERIFY(!VantorixSetupMain->isVisible());
+#endif
 }
 
 void TestMainWindow::startWatchesWineForTheGraceTime()
 {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the shell opens the batch file; the Windows build's real-window tests start one");
+#else
     // A Wine that runs for a second, then fails: meanwhile a busy cursor, and Start, Setup and
     // About do nothing; then the error box, and the launcher is as before.
     touch(QStringLiteral("3dfxrun.bat"));
@@ -252,6 +263,7 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
     QTRY_VERIFY(!VantorixSetupMain->isVisible());
     QCOMPARE(m_opened.size(), 2);
     QVERIFY(!QGuiApplication::overrideCursor());
+#endif
 }
 
 void TestMainWindow::exitEndsTheEventLoop()

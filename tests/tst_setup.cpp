@@ -375,7 +375,7 @@ void TestSetupSub::failedLoad()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Cannot open file vantorix.cfg"));
     QVERIFY2(lines[1].startsWith(reason), qPrintable(lines[1]));
-    QVERIFY2(lines[1].contains(QDir::currentPath()), qPrintable(lines[1]));
+    QVERIFY2(lines[1].contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(lines[1]));
     for (int slot = 1; slot <= 15; ++slot) {
         QVERIFY2(cellText(slot).isEmpty(), qPrintable(QString::number(slot)));
         QVERIFY(!cell(slot)->property("shared").toBool());

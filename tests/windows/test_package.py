@@ -52,7 +52,9 @@ class Programs(unittest.TestCase):
                 dlls = {line.split("DLL Name:")[1].strip().lower()
                         for line in dump.splitlines() if "DLL Name:" in line}
                 self.assertTrue(dlls)
-                self.assertEqual(dlls - SYSTEM_DLLS, set(), "needs DLLs a player lacks")
+                # api-ms-win-*: the API sets every Windows since 8 resolves by itself.
+                foreign = {d for d in dlls - SYSTEM_DLLS if not d.startswith("api-ms-win-")}
+                self.assertEqual(foreign, set(), "needs DLLs a player lacks")
                 # Stripped: no symbol table.
                 self.assertNotIn(".debug_info", dump)
                 symbols = struct.unpack_from("<I", data, pe + 12)[0]

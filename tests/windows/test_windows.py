@@ -13,9 +13,9 @@ import winelib
 from winelib import YELLOW
 
 ART_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-LAUNCHER = "^Vantorix"
-SETUP = "^Setup"
-GET_KEY = "^GetKeyForm"
+# Every window of the launcher carries the program's title; their sizes tell them apart.
+TITLE = "^Vantorix : The Sel'var Threat Launcher$"
+MAIN_SIZE, SETUP_SIZE = (406, 180), (550, 250)
 # Client points of the launcher's controls, and of the setup window's.
 SETUP_BUTTON = (16 + 28, 149 + 12)
 GO = (312 + 24, 144 + 15)
@@ -26,13 +26,26 @@ OK_POINT = (456, 228)
 class Launcher(winelib.WineTest):
     def launcher(self):
         self.start("launcher")
-        wid = self.window_named(LAUNCHER)
+        wid = self.window_of_size(TITLE, MAIN_SIZE)
         time.sleep(1.0)  # Wine maps the window before it paints it
         self.origin = self.display.geometry(wid)[:2]
         return wid
 
     def click(self, point):
         self.display.click(self.origin[0] + point[0], self.origin[1] + point[1])
+
+    def key_dialogs(self):
+        """The key capture dialog: the launcher's window that is neither the main nor the
+        setup window."""
+        ids = self.display.xdotool("search", "--onlyvisible", "--name", TITLE).split()
+        return [w for w in ids if self.display.geometry(w)[2:] not in (MAIN_SIZE, SETUP_SIZE)]
+
+    def wait_for_key_dialog(self):
+        self.wait_until(self.key_dialogs, timeout=20, message="no key capture dialog")
+        time.sleep(0.5)
+
+    def key_dialog_gone(self):
+        return not self.key_dialogs()
 
     def cfg(self):
         with open(os.path.join(self.game, "vantorix.cfg"), "rb") as f:
@@ -65,18 +78,16 @@ class Launcher(winelib.WineTest):
         before = self.cfg()
         self.launcher()
         self.click(SETUP_BUTTON)
-        setup = self.window_named(SETUP)
+        setup = self.window_of_size(TITLE, SETUP_SIZE)
         time.sleep(1.0)
         sx, sy, _, _ = self.display.geometry(setup)
         self.display.click(sx + PISTOL_CELL[0], sy + PISTOL_CELL[1])
-        self.window_named(GET_KEY)
-        time.sleep(0.5)
+        self.wait_for_key_dialog()
         self.display.key("q")
-        self.wait_until(lambda: not self.title_visible(GET_KEY),
-                        message="the key capture dialog did not close")
+        self.wait_until(self.key_dialog_gone, message="the key capture dialog did not close")
         self.assertEqual(self.cfg(), before, "the file changed before OK")
         self.display.click(sx + OK_POINT[0], sy + OK_POINT[1])
-        self.wait_until(lambda: not self.title_visible(SETUP),
+        self.wait_until(lambda: not self.windows_of_size(TITLE, SETUP_SIZE),
                         message="the setup window did not close on OK")
         lines = before.split(b"\r\n")
         self.assertEqual(lines[1], b'bind 1 "use Pistol"')
@@ -87,24 +98,23 @@ class Launcher(winelib.WineTest):
     def test_windows_key_codes_digits_and_letters_bind_f1_and_keypad_cancel(self):
         self.launcher()
         self.click(SETUP_BUTTON)
-        setup = self.window_named(SETUP)
+        setup = self.window_of_size(TITLE, SETUP_SIZE)
         time.sleep(1.0)
         sx, sy, _, _ = self.display.geometry(setup)
         bound = {}
         for key in ("5", "m", "F1", "KP_1", "KP_Add"):
             before = self.cfg()
             self.display.click(sx + PISTOL_CELL[0], sy + PISTOL_CELL[1])
-            self.window_named(GET_KEY)
-            time.sleep(0.5)
+            self.wait_for_key_dialog()
             self.display.key(key)
-            self.wait_until(lambda: not self.title_visible(GET_KEY),
+            self.wait_until(self.key_dialog_gone,
                             message=f"the key capture dialog did not close on {key}")
             self.display.click(sx + OK_POINT[0], sy + OK_POINT[1])
-            self.wait_until(lambda: not self.title_visible(SETUP),
+            self.wait_until(lambda: not self.windows_of_size(TITLE, SETUP_SIZE),
                             message="the setup window did not close on OK")
             bound[key] = self.cfg().split(b"\r\n")[1] if self.cfg() != before else None
             self.click(SETUP_BUTTON)
-            setup = self.window_named(SETUP)
+            setup = self.window_of_size(TITLE, SETUP_SIZE)
             time.sleep(0.8)
         self.assertEqual(bound, {"5": b'bind 5 "use Pistol"', "m": b'bind M "use Pistol"',
                                  "F1": None, "KP_1": None, "KP_Add": None})
@@ -122,14 +132,11 @@ class Launcher(winelib.WineTest):
         os.remove(os.path.join(self.game, "3dfxrun.bat"))
         wid = self.launcher()
         self.click(GO)
-        # The box is a window of its own, besides the launcher.
-        deadline = time.time() + 20
-        while time.time() < deadline:
-            windows = self.display.xdotool("search", "--onlyvisible", "--name", ".").split()
-            if len(set(windows) - {wid}) >= 1 and any(
-                    self.display.geometry(w)[2:] != (406, 180) for w in windows):
-                break
-            time.sleep(0.2)
+        # The box is a window of its own beside the launcher, with the program's title.
+        self.wait_until(lambda: [w for w in self.display.xdotool(
+            "search", "--onlyvisible", "--name", TITLE).split() if w != wid],
+            timeout=20, message="no error box")
+        time.sleep(1.0)
         shot = self.display.screenshot(os.path.join(self.workdir, "error.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
@@ -139,24 +146,26 @@ class Launcher(winelib.WineTest):
         self.display.key("Return")
         time.sleep(1.0)
         self.assertIsNone(self.proc.poll(), "the launcher ended after the error box")
-        self.assertTrue(self.title_visible(LAUNCHER))
+        self.assertTrue(self.windows_of_size(TITLE, MAIN_SIZE))
 
 
 class Splash(winelib.WineTest):
     def test_three_screens_in_turn_then_the_program_ends(self):
         self.start("splash")
+        points = [(px, py) for py in range(5, 480, 37) for px in range(5, 640, 41)]
         for number in (1, 2, 3):
-            wid = self.window_named(f"^Splash{number}|Vantorix Splash")
-            time.sleep(1.0)
-            x, y, w, h = self.display.geometry(wid)
-            self.assertEqual((w, h), (640, 480))
-            shot = self.display.screenshot(os.path.join(self.workdir, f"splash{number}.png"))
             art = Image.open(os.path.join(ART_DIR, "splash", f"splash{number}.bmp")).convert("RGB")
-            points = [(px, py) for py in range(5, 480, 37) for px in range(5, 640, 41)]
-            wrong = [p for p in points if max(abs(a - b) for a, b in zip(
-                shot.getpixel((x + p[0], y + p[1])), art.getpixel(p))) > 8]
-            self.assertLess(len(wrong), len(points) // 20, f"screen {number} does not show its art")
-            self.display.click(x + w // 2, y + h // 2)
+
+            def shows_art():
+                wid = self.window_of_size("^Vantorix Splash$", (640, 480))
+                x, y, _, _ = self.display.geometry(wid)
+                shot = self.display.screenshot(os.path.join(self.workdir, f"splash{number}.png"))
+                wrong = [p for p in points if max(abs(a - b) for a, b in zip(
+                    shot.getpixel((x + p[0], y + p[1])), art.getpixel(p))) > 8]
+                return len(wrong) < len(points) // 20
+
+            self.wait_until(shows_art, timeout=20, message=f"screen {number} does not show its art")
+            self.display.click(512, 384)  # the middle of the screen, where every screen is
             time.sleep(0.5)
         self.assertEqual(self.wait_exit(timeout=20), 0)
 

@@ -82,6 +82,21 @@ class WineTest(e2elib.ProgramTest):
     def title_visible(self, pattern):
         return bool(self.display.xdotool("search", "--onlyvisible", "--name", pattern).split())
 
+    def windows_of_size(self, pattern, size):
+        """The visible windows whose title matches `pattern` and whose size is `size`: the
+        windows of a program all carry its title, so their sizes tell them apart."""
+        ids = self.display.xdotool("search", "--onlyvisible", "--name", pattern).split()
+        return [w for w in ids if self.display.geometry(w)[2:] == size]
+
+    def window_of_size(self, pattern, size, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = self.windows_of_size(pattern, size)
+            if found:
+                return found[-1]
+            time.sleep(0.1)
+        raise AssertionError(f"no visible {size[0]} x {size[1]} window matching {pattern!r}")
+
     def copy_batch(self, name, body):
         with open(os.path.join(self.game, name), "w", newline="\r\n") as f:
             f.write(body)
