@@ -24,7 +24,9 @@ if [ -z "$build" ]; then
   VANTORIX_QT_WINDOWS=$(bash scripts/windows-qt.sh | tail -n1)
   export VANTORIX_QT_WINDOWS
   cmake --preset windows >/dev/null
-  cmake --build --preset windows
+  # rcc writes this time into the programs for every built-in file, not the file's own
+  # modification time, which differs from checkout to checkout.
+  SOURCE_DATE_EPOCH=1767225600 cmake --build --preset windows  # 2026-01-01, as in the zip
   build="$root/build/windows"
 fi
 
