@@ -74,21 +74,33 @@ class Launcher(winelib.WineTest):
         self.assertEqual(cut_wrong, [], "cut-out points that do not show the desktop")
         self.assertLess(len(art_wrong), len(drawn) // 50, "the art is not what is shown")
 
+    def open_setup(self):
+        """Clicks Setup; returns the setup window's (x, y) once it is on the screen."""
+        self.click(SETUP_BUTTON)
+        setup = self.window_of_size(TITLE, SETUP_SIZE)
+        time.sleep(0.8)
+        return self.display.geometry(setup)[:2]
+
+    def capture_pistol_key(self, setup, key):
+        """Clicks the Pistol cell and presses `key` in the key capture dialog."""
+        self.display.click(setup[0] + PISTOL_CELL[0], setup[1] + PISTOL_CELL[1])
+        self.wait_for_key_dialog()
+        self.display.key(key)
+        self.wait_until(self.key_dialog_gone,
+                        message=f"the key capture dialog did not close on {key}")
+
+    def click_ok(self, setup):
+        self.display.click(setup[0] + OK_POINT[0], setup[1] + OK_POINT[1])
+        self.wait_until(lambda: not self.windows_of_size(TITLE, SETUP_SIZE),
+                        message="the setup window did not close on OK")
+
     def test_a_key_rebound_through_setup_is_written_byte_for_byte(self):
         before = self.cfg()
         self.launcher()
-        self.click(SETUP_BUTTON)
-        setup = self.window_of_size(TITLE, SETUP_SIZE)
-        time.sleep(1.0)
-        sx, sy, _, _ = self.display.geometry(setup)
-        self.display.click(sx + PISTOL_CELL[0], sy + PISTOL_CELL[1])
-        self.wait_for_key_dialog()
-        self.display.key("q")
-        self.wait_until(self.key_dialog_gone, message="the key capture dialog did not close")
+        setup = self.open_setup()
+        self.capture_pistol_key(setup, "q")
         self.assertEqual(self.cfg(), before, "the file changed before OK")
-        self.display.click(sx + OK_POINT[0], sy + OK_POINT[1])
-        self.wait_until(lambda: not self.windows_of_size(TITLE, SETUP_SIZE),
-                        message="the setup window did not close on OK")
+        self.click_ok(setup)
         lines = before.split(b"\r\n")
         self.assertEqual(lines[1], b'bind 1 "use Pistol"')
         lines[1] = b'bind Q "use Pistol"'
@@ -97,25 +109,14 @@ class Launcher(winelib.WineTest):
 
     def test_windows_key_codes_digits_and_letters_bind_f1_and_keypad_cancel(self):
         self.launcher()
-        self.click(SETUP_BUTTON)
-        setup = self.window_of_size(TITLE, SETUP_SIZE)
-        time.sleep(1.0)
-        sx, sy, _, _ = self.display.geometry(setup)
+        setup = self.open_setup()
         bound = {}
         for key in ("5", "m", "F1", "KP_1", "KP_Add"):
             before = self.cfg()
-            self.display.click(sx + PISTOL_CELL[0], sy + PISTOL_CELL[1])
-            self.wait_for_key_dialog()
-            self.display.key(key)
-            self.wait_until(self.key_dialog_gone,
-                            message=f"the key capture dialog did not close on {key}")
-            self.display.click(sx + OK_POINT[0], sy + OK_POINT[1])
-            self.wait_until(lambda: not self.windows_of_size(TITLE, SETUP_SIZE),
-                            message="the setup window did not close on OK")
+            self.capture_pistol_key(setup, key)
+            self.click_ok(setup)
             bound[key] = self.cfg().split(b"\r\n")[1] if self.cfg() != before else None
-            self.click(SETUP_BUTTON)
-            setup = self.window_of_size(TITLE, SETUP_SIZE)
-            time.sleep(0.8)
+            setup = self.open_setup()
         self.assertEqual(bound, {"5": b'bind 5 "use Pistol"', "m": b'bind M "use Pistol"',
                                  "F1": None, "KP_1": None, "KP_Add": None})
 

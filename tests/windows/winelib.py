@@ -67,21 +67,6 @@ class WineTest(e2elib.ProgramTest):
         self.addCleanup(self._stop_program)
         return self.proc
 
-    def window_named(self, pattern, timeout=20):
-        """Waits for a mapped window whose title matches the regular expression `pattern`."""
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            ids = self.display.xdotool("search", "--onlyvisible", "--name", pattern).split()
-            if ids:
-                return ids[-1]
-            time.sleep(0.1)
-        names = [self.display.xdotool("getwindowname", w) for w in
-                 self.display.xdotool("search", "--onlyvisible", "--name", ".").split()]
-        raise AssertionError(f"no visible window matching {pattern!r}; visible: {names}")
-
-    def title_visible(self, pattern):
-        return bool(self.display.xdotool("search", "--onlyvisible", "--name", pattern).split())
-
     def windows_of_size(self, pattern, size):
         """The visible windows whose title matches `pattern` and whose size is `size`: the
         windows of a program all carry its title, so their sizes tell them apart."""
