@@ -93,6 +93,12 @@ class Weston:
             corners = shot and [shot.getpixel(p) for p in SPARE_POINTS]
             raise RuntimeError(f"weston did not draw its desktop (corners {corners}):\n"
                                f"{self.log_text()}")
+        if self.x_display:
+            # The x11 backend moves its pointer by the change since the last motion it saw, so
+            # it starts off by wherever the X pointer was when its window appeared. Pressing
+            # the pointer into one corner and then the other clamps that offset away.
+            self.x_display.xdotool("mousemove", "--sync", 0, 0)
+            self.x_display.xdotool("mousemove", "--sync", OUTPUT_W - 1, OUTPUT_H - 1)
         if self.xwayland:
             found = re.search(r"xserver listening on display (:\d+)", self.log_text())
             if not found:
