@@ -9,7 +9,7 @@
 //
 // Usage: bench_bindingfile [megabytes=10] [rounds=7]
 
-#include "launcher/bindingfile.h"
+#include "core/bindingfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

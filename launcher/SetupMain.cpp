@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "launcher/SetupMain.h"
 
-#include "forms/batchfile.h"
+#include "core/batchfile.h"
 #include "forms/formshaper.h"
 #include "launcher/About.h"
 #include "launcher/SetupSub.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/bindingfile.h"
 #include "forms/form.h"
-#include "launcher/bindingfile.h"
 
 #include <QByteArray>
 

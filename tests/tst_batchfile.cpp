@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/batchfile.h"
+#include "core/batchfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

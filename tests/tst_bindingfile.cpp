@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "launcher/bindingfile.h"
+#include "core/bindingfile.h"
 #include "tests/testsupport.h"
 
 #include <QDir>

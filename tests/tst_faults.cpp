@@ -11,10 +11,10 @@
 // Clicks reach the window through the platform, as a player's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "core/bindingfile.h"
+#include "forms/clickcontrols.h"
 #include "launcher/GetKey.h"
 #include "launcher/SetupSub.h"
-#include "launcher/bindingfile.h"
-#include "forms/clickcontrols.h"
 #include "tests/launcherfixture.h"
 #include "tests/testsupport.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/batchfile.h"
+#include "core/batchfile.h"
 #include "forms/clickcontrols.h"
 #include "launcher/pointer.h"
 #include "tests/launcherfixture.h"

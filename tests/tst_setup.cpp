@@ -3,10 +3,10 @@
 // lands on whatever control is there.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "core/bindingfile.h"
+#include "forms/clickcontrols.h"
 #include "launcher/GetKey.h"
 #include "launcher/SetupSub.h"
-#include "launcher/bindingfile.h"
-#include "forms/clickcontrols.h"
 #include "tests/launcherfixture.h"
 #include "tests/testsupport.h"
 

@@ -6,12 +6,12 @@
 // Clicks reach the windows through the platform, as a player's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "controls/cbox.h"
+#include "core/bindingfile.h"
+#include "forms/clickcontrols.h"
 #include "launcher/About.h"
 #include "launcher/SetupMain.h"
 #include "launcher/SetupSub.h"
-#include "launcher/bindingfile.h"
-#include "controls/cbox.h"
-#include "forms/clickcontrols.h"
 #include "tests/launcherfixture.h"
 #include "tests/testsupport.h"
 

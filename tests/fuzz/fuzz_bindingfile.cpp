@@ -19,7 +19,7 @@
 // About one input in 64 also goes through save() and load() in a temporary
 // directory of this process, and the bytes on disk must equal serialize().
 
-#include "launcher/bindingfile.h"
+#include "core/bindingfile.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "forms/result.h"
+#include "core/result.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -30,7 +30,7 @@
 // that does. A slot that nothing binds has no line until it is stored; then
 // its bind line is added as a new last line.
 
-#include "forms/result.h"
+#include "core/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
