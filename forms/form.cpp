@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include <thread>
 
 namespace forms {
 
@@ -211,11 +214,19 @@ int exec(Form &mainWindow)
 }
 
 int runProgram(int argc, char **argv, const QString &title,
-               const std::function<std::unique_ptr<Form>()> &makeMainWindow)
+               const std::function<std::unique_ptr<Form>()> &makeMainWindow,
+               FirstFrame firstFrame)
 {
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(title);
+    // Reading the system's font list is the longest step before a first frame that shows
+    // text; it runs beside the building of the main window, and both end before the show.
+    std::jthread fonts;
+    if (firstFrame == FirstFrame::WithText)
+        fonts = std::jthread([] { QFontDatabase::families(); });
     const std::unique_ptr<Form> mainWindow = makeMainWindow();
+    if (fonts.joinable())
+        fonts.join();
     // The icon is for the window manager and the task bar, not for the first frame, and
     // decoding both sizes costs as much as drawing the window: it follows the first frame.
     IconAfterFirstPaint iconLater(mainWindow.get());

@@ -20,7 +20,8 @@ std::unique_ptr<TSplashScreen> createScreens()
 
 int run(int argc, char **argv)
 {
-    return forms::runProgram(argc, argv, QString::fromUtf8(applicationTitle), createScreens);
+    return forms::runProgram(argc, argv, QString::fromUtf8(applicationTitle), createScreens,
+                             forms::FirstFrame::PicturesOnly);
 }
 
 } // namespace splash
