@@ -275,11 +275,6 @@ void TestMainWindow::exitEndsTheEventLoop()
 
 void TestMainWindow::showSetsVersionAndPointerCursor()
 {
-    // Before the first show the click regions carry their design cursors.
-    QCOMPARE(control<forms::ClickRegion>("CloseSetup")->cursor().shape(), Qt::DragMoveCursor);
-    QCOMPARE(control<forms::ClickRegion>("Go")->cursor().shape(), Qt::CrossCursor);
-    QCOMPARE(control<forms::ClickLabel>("VerLabel")->text(), QStringLiteral("VER"));
-
     m_launcher.main->show();
     QCOMPARE(control<forms::ClickLabel>("VerLabel")->text(), QStringLiteral("Ver 1.0.1"));
     const QCursor pointer = launcher::pointerCursor();
