@@ -302,8 +302,6 @@ private slots:
     void badInput();
 
 private:
-    // Shows the setup window modally, runs `drive` once it is up, and returns the result. A
-    // drive that leaves the window open is ended with a close (result 2) so nothing hangs.
     QStringList takeErrors() { return std::exchange(m_errors, {}); }
 
     testsupport::Launcher m_launcher;
