@@ -9,11 +9,11 @@
 //
 // Usage: bench_bindingfile [megabytes=10] [rounds=7]
 
+#include "bench/benchsupport.h"
 #include "core/bindingfile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -22,9 +22,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <vector>
 
 namespace {
+
+using bench::bareSaveFileWrite;
+using bench::plainRead;
+using bench::medianMs;
+using bench::timeInTurns;
+using bench::Timing;
 
 constexpr double aim = 1.5;
 
@@ -42,83 +47,6 @@ QByteArray makeConfig(qsizetype bytes, const char *lineEnd)
         out.append(commands[i % 6]).append(lineEnd);
     }
     return out;
-}
-
-// The time of one run of a batch, in milliseconds. Small files are timed in
-// batches of runs, so that runs of a few microseconds are above the timer's noise.
-double batchMs(int batch, const std::function<void()> &run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int k = 0; k < batch; ++k)
-        run();
-    return timer.nsecsElapsed() / 1e6 / batch;
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double medianMs(int rounds, int batch, const std::function<void()> &run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i)
-        times.push_back(batchMs(batch, run));
-    return median(times);
-}
-
-struct Timing
-{
-    double ours; // median of our operation
-    double floor; // median of the floor it is held against
-};
-
-// Times an operation and its floor run by run in turns, after one run of
-// each, so that both see the same machine load, caches and disk: a round is a
-// batch of such pairs, and each side's time of a round is its mean run.
-Timing timeInTurns(int rounds, int batch, const std::function<void()> &ours,
-                   const std::function<void()> &floor)
-{
-    ours();
-    floor();
-    std::vector<double> oursTimes;
-    std::vector<double> floorTimes;
-    for (int i = 0; i < rounds; ++i) {
-        double oursMs = 0;
-        double floorMs = 0;
-        for (int k = 0; k < batch; ++k) {
-            // Which goes first changes from pair to pair.
-            if ((i + k) % 2 == 0)
-                floorMs += batchMs(1, floor);
-            oursMs += batchMs(1, ours);
-            if ((i + k) % 2 == 1)
-                floorMs += batchMs(1, floor);
-        }
-        oursTimes.push_back(oursMs / batch);
-        floorTimes.push_back(floorMs / batch);
-    }
-    return {median(oursTimes), median(floorTimes)};
-}
-
-QByteArray plainRead(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        std::abort();
-    return file.readAll();
-}
-
-// The floor for a safe save: QSaveFile writes a new file, syncs it to disk
-// and renames it over the old one.
-void bareSaveFileWrite(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit())
-        std::abort();
 }
 
 void require(const forms::Result &result)

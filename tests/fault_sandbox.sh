@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the rows of tst_faults that need a set-up the test cannot make for itself, and checks
+# Runs rows of a Qt Test suite that need a set-up the test cannot make for itself, and checks
 # that they really ran, not only that nothing failed:
-#   fault_sandbox.sh unprivileged BINARY   the rows about permissions (read-only file and
-#                                          folder, unreadable file), as the user nobody when
-#                                          run as root, whom permission bits do not stop
-#   fault_sandbox.sh tmpfs BINARY          the full-disk row, on a tiny tmpfs mounted in a
-#                                          private mount namespace
+#   fault_sandbox.sh unprivileged BINARY ROW...  rows about permissions (read-only file and
+#                                                folder, unreadable file), as the user nobody
+#                                                when run as root, whom permission bits do not
+#                                                stop
+#   fault_sandbox.sh tmpfs BINARY ROW...         rows about a full disk, on a tiny tmpfs
+#                                                mounted in a private mount namespace
+# A ROW is "function:data tag", as Qt Test takes it on its command line.
 # Exits 77 (CTest's skip code here) when the machine does not allow the set-up.
 set -uo pipefail
 
 mode=${1:?mode}
 binary=${2:?test binary}
-save=failedSaveKeepsEditsAndFile
+shift 2
+rows=("$@")
+[ ${#rows[@]} -gt 0 ] || { echo "no rows given" >&2; exit 2; }
 case $mode in
-  unprivileged) rows=("$save:file read-only" "$save:folder read-only"
-                      "badInput:a file its user may not read") ;;
-  tmpfs) rows=("$save:tiny tmpfs filled up") ;;
+  unprivileged|tmpfs) ;;
   *) echo "unknown mode: $mode" >&2; exit 2 ;;
 esac
 
@@ -30,14 +32,15 @@ case $mode in
     if [ "$(id -u)" -eq 0 ]; then
       # A copy nobody can read and run wherever the build tree is, and a home of its own.
       chmod 755 "$work"
-      cp "$binary" "$work/tst_faults"
-      chmod 755 "$work/tst_faults"
+      copy=$work/$(basename "$binary")
+      cp "$binary" "$copy"
+      chmod 755 "$copy"
       mkdir -m 700 "$work/home"
       chown nobody:nogroup "$work/home"
       (cd "$work/home" && setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env \
         env QT_QPA_PLATFORM=offscreen HOME="$work/home" TMPDIR="$work/home" \
         XDG_RUNTIME_DIR="$work/home" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
-        UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$work/tst_faults" "${rows[@]}") >"$log" 2>&1
+        UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$copy" "${rows[@]}") >"$log" 2>&1
       rc=$?
     else
       "$binary" "${rows[@]}" >"$log" 2>&1
@@ -70,8 +73,8 @@ if [ $rc -ne 0 ]; then
   exit 1
 fi
 for row in "${rows[@]}"; do
-  # "function:row" is reported as "PASS   : TestFaults::function(row)".
-  if ! grep -qF "PASS   : TestFaults::${row%%:*}(${row#*:})" "$log"; then
+  # "function:row" is reported as "PASS   : TestClass::function(row)".
+  if ! grep -F "PASS   : " "$log" | grep -qF "::${row%%:*}(${row#*:})"; then
     echo "FAILED: the row \"$row\" did not run and pass" >&2
     exit 1
   fi

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// Include after defining QTEST_QPA_MOUSE_HANDLING where clicks should reach the windows
+// through the platform.
+
+#include "core/bindingfile.h"
+#include "forms/clickcontrols.h"
 #include "forms/form.h"
 #include "launcher/About.h"
 #include "launcher/GetKey.h"
@@ -10,29 +15,54 @@
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
-// The launcher's windows under test, as the suites reach them.
-inline TVantorixSetupMain *VantorixSetupMain = nullptr;
-inline TSetupSubForm *SetupSubForm = nullptr;
-inline TGetKeyForm *GetKeyForm = nullptr;
-inline TAboutForm *AboutForm = nullptr;
-
 namespace testsupport {
 
-// The launcher as its entry makes it (title, main window), every window it opens already
-// built, and the error box replaced by a recorder that appends each message to `errors`.
-inline std::unique_ptr<TVantorixSetupMain> createLauncher(QStringList *errors)
+// The launcher as its entry makes it: the main window and the windows it opens, all built
+// up front. Destroying the fixture (or assigning an empty one) destroys the launcher.
+struct Launcher
+{
+    std::unique_ptr<TVantorixSetupMain> owner;
+    TVantorixSetupMain *main = nullptr;
+    TSetupSubForm *setup = nullptr;
+    TGetKeyForm *keyCapture = nullptr;
+    TAboutForm *about = nullptr;
+
+    // The setup window's key cell of a slot (1..15).
+    forms::ClickLabel *cell(int slot) const
+    {
+        return setup->findChild<forms::ClickLabel *>(
+                QString::fromLatin1(binding::slotTable[size_t(slot - 1)].cell));
+    }
+    QString cellText(int slot) const { return cell(slot)->text(); }
+    // Clicks at a point of the setup window: whatever control lies there gets the click.
+    void clickSetupAt(QPoint windowPos) const
+    {
+        QTest::mouseClick(setup, Qt::LeftButton, {}, windowPos);
+    }
+    // On the key letter, at the cell's left.
+    void clickCell(int slot) const { clickSetupAt(cell(slot)->pos() + QPoint(4, 7)); }
+    // On the words OK and Cancel drawn in the art.
+    void clickOk() const { clickSetupAt(QPoint(456, 228)); }
+    void clickCancel() const { clickSetupAt(QPoint(516, 228)); }
+};
+
+// The launcher with its title set, and the error box replaced by a recorder that appends
+// each message to `errors`.
+inline Launcher createLauncher(QStringList *errors)
 {
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(launcher::applicationTitle));
     forms::setErrorBox([errors](const QString &message) { errors->append(message); });
-    auto main = std::make_unique<TVantorixSetupMain>();
-    VantorixSetupMain = main.get();
-    SetupSubForm = main->setupForm();
-    GetKeyForm = SetupSubForm->keyForm();
-    AboutForm = main->aboutForm();
-    return main;
+    Launcher launcher;
+    launcher.owner = std::make_unique<TVantorixSetupMain>();
+    launcher.main = launcher.owner.get();
+    launcher.setup = launcher.main->setupForm();
+    launcher.keyCapture = launcher.setup->keyForm();
+    launcher.about = launcher.main->aboutForm();
+    return launcher;
 }
 
 } // namespace testsupport

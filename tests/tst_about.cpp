@@ -4,12 +4,14 @@
 #include "forms/clickcontrols.h"
 #include "launcher/pointer.h"
 #include "tests/launcherfixture.h"
+#include "tests/modaldriver.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -104,17 +106,17 @@ private slots:
 private:
     template<typename T> T *control(const char *name) const
     {
-        auto *found = AboutForm->findChild<T *>(QLatin1String(name));
+        auto *found = m_launcher.about->findChild<T *>(QLatin1String(name));
         if (!found)
             qFatal("the about window has no control %s", name);
         return found;
     }
-    // Shows the about window modally and runs `drive` inside its modal loop; returns the
-    // modal result. A driver that fails cannot leave the loop running: it is ended with
-    // result -1 after a while.
-    int showModal(const std::function<void()> &drive);
+    int showModal(std::function<void()> drive)
+    {
+        return testsupport::runModal(m_launcher.about, std::move(drive));
+    }
 
-    std::unique_ptr<TVantorixSetupMain> m_app;
+    testsupport::Launcher m_launcher;
     QStringList m_errors;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -122,7 +124,7 @@ private:
 void TestAbout::initTestCase()
 {
     // The about window is never the main window: the launcher's main window opens it.
-    m_app = testsupport::createLauncher(&m_errors);
+    m_launcher = testsupport::createLauncher(&m_errors);
 }
 
 void TestAbout::init()
@@ -135,23 +137,10 @@ void TestAbout::init()
 
 void TestAbout::cleanup()
 {
-    if (AboutForm->isModal())
-        AboutForm->done(forms::mrCancel);
-    AboutForm->hide();
+    if (m_launcher.about->isModal())
+        m_launcher.about->done(forms::mrCancel);
+    m_launcher.about->hide();
     QCOMPARE(m_errors, QStringList());
-}
-
-int TestAbout::showModal(const std::function<void()> &drive)
-{
-    QTimer::singleShot(0, AboutForm, drive);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, AboutForm, [] {
-        if (AboutForm->isModal())
-            AboutForm->done(-1);
-    });
-    watchdog.start(15000);
-    return AboutForm->exec();
 }
 
 void TestAbout::creditsFileFollowsOutline()
@@ -202,8 +191,8 @@ void TestAbout::textFitsItsControls()
 {
     QFETCH(QByteArray, name);
 
-    AboutForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(AboutForm));
+    m_launcher.about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_launcher.about));
 
     if (name != "CreditMemo") {
         auto *label = control<QLabel>(name.constData());
@@ -234,37 +223,43 @@ void TestAbout::textFitsItsControls()
 
 void TestAbout::windowDesign()
 {
-    QCOMPARE(AboutForm->windowTitle(), QStringLiteral("About..."));
-    QCOMPARE(AboutForm->size(), QSize(242, 153));
-    QCOMPARE(AboutForm->minimumSize(), AboutForm->maximumSize());
-    QVERIFY(AboutForm->alwaysOnTop());
-
-    auto *box = control<TScrollingCreditsBox>("ScrollingCreditsBox");
-    QCOMPARE(box->geometry(), QRect(0, 64, 241, 65));
-    QCOMPARE(box->compSpace(), 10);
-    QCOMPARE(box->scrollStep(), 1);
-    QVERIFY(!box->paused());
-
-    // The memo is the only thing that scrolls, and it takes no part in the keyboard.
-    auto *memo = control<QPlainTextEdit>("CreditMemo");
-    QCOMPARE(box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), QList<QWidget *> {memo});
-    QCOMPARE(memo->x(), 8);
-    QCOMPARE(memo->size(), QSize(225, 600));
-    QVERIFY(memo->isReadOnly());
-    QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(memo->palette().color(QPalette::Base), QColor(Qt::black));
-    QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::white));
-
-    auto *icon = control<QLabel>("Image1");
-    QCOMPARE(icon->geometry(), QRect(8, 8, 33, 33));
-    // The 32 x 32 icon as it is, at the box's top left: not stretched to the box.
-    QCOMPARE(icon->pixmap().size(), QSize(32, 32));
-    QVERIFY(!icon->hasScaledContents());
-    QCOMPARE(icon->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(m_launcher.about->windowTitle(), QStringLiteral("About..."));
+    QCOMPARE(m_launcher.about->size(), QSize(242, 153));
+    QCOMPARE(m_launcher.about->minimumSize(), m_launcher.about->maximumSize());
+    QVERIFY(m_launcher.about->alwaysOnTop());
     QCOMPARE(control<QLabel>("WeaponLabel")->text(), QStringLiteral("Kestrel Forge"));
     QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Vantorix : The Sel'Var Threat"));
+
+    // What the window shows once the credits have come into view.
+    auto *box = control<TScrollingCreditsBox>("ScrollingCreditsBox");
+    auto *memo = control<QPlainTextEdit>("CreditMemo");
+    m_launcher.about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_launcher.about));
+    QTRY_VERIFY(memo->y() < box->height() - 40);
+    const QImage shot = m_launcher.about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The program's 32 x 32 icon as it is, at the icon's place: not stretched, not cut.
+    auto *icon = control<QLabel>("Image1");
+    QImage expected(32, 32, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter(&expected).drawImage(0, 0, QImage(QStringLiteral(":/icon32.png")));
+    QCOMPARE(shot.copy(QRect(icon->pos(), QSize(32, 32))), expected);
+
+    // The credits: white on black, grey at the letters' edges, within the box; no scroll
+    // bar at the box's right edge.
+    const QRect inBox(box->pos(), box->size());
+    int white = 0;
+    for (int y = inBox.top(); y <= inBox.bottom(); ++y) {
+        for (int x = inBox.left(); x <= inBox.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            QVERIFY2(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p),
+                     qPrintable(QStringLiteral("colour at %1,%2").arg(x).arg(y)));
+            white += qGray(p) > 200;
+            if (x > memo->geometry().right())
+                QVERIFY2(qGray(p) == 0, qPrintable(QStringLiteral("drawn at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY2(white > 50, qPrintable(QString::number(white)));
 }
 
 void TestAbout::creditsRestartOnEachShow()
@@ -328,8 +323,8 @@ void TestAbout::ticksRepaintOnlyTheUncoveredStrip()
 
     auto *box = control<TScrollingCreditsBox>("ScrollingCreditsBox");
     auto *memo = control<QPlainTextEdit>("CreditMemo");
-    AboutForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(AboutForm));
+    m_launcher.about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_launcher.about));
     QTRY_VERIFY(memo->y() < 55);
     box->installEventFilter(&recorder);
     const int top = memo->y();
@@ -363,16 +358,16 @@ void TestAbout::endings()
     QFETCH(int, result);
 
     const int got = showModal([&] {
-        QTRY_VERIFY(AboutForm->isVisible());
+        QTRY_VERIFY(m_launcher.about->isVisible());
         if (how == QLatin1String("ok"))
             QTest::mouseClick(control<forms::ClickLabel>("OKLabel"), Qt::LeftButton);
         else if (how == QLatin1String("escape"))
-            QTest::keyClick(AboutForm, Qt::Key_Escape);
+            QTest::keyClick(m_launcher.about, Qt::Key_Escape);
         else
-            AboutForm->close();
+            m_launcher.about->close();
     });
     QCOMPARE(got, result);
-    QVERIFY(!AboutForm->isVisible());
+    QVERIFY(!m_launcher.about->isVisible());
 }
 
 void TestAbout::otherInputDoesNothing_data()
@@ -405,18 +400,20 @@ void TestAbout::otherInputDoesNothing()
 
     QString clicked;
     bool stillOpen = false;
+    bool creditsKept = false;
+    const QString credits = control<QPlainTextEdit>("CreditMemo")->toPlainText();
     QPoint moved(-1, -1);
     const int result = showModal([&] {
-        QTRY_VERIFY(AboutForm->isVisible());
-        const QPoint placed = AboutForm->pos();
+        QTRY_VERIFY(m_launcher.about->isVisible());
+        const QPoint placed = m_launcher.about->pos();
         if (key != 0) {
-            QTest::keyClick(AboutForm, Qt::Key(key));
+            QTest::keyClick(m_launcher.about, Qt::Key(key));
         } else {
             // The credits reach the point a moment after the window opens.
-            const auto controlAt = [click] {
-                QWidget *widget = AboutForm->childAt(click);
+            const auto controlAt = [this, click] {
+                QWidget *widget = m_launcher.about->childAt(click);
                 if (!widget)
-                    return AboutForm->objectName();
+                    return m_launcher.about->objectName();
                 // The text area of the memo is its viewport.
                 if (widget->objectName() == QLatin1String("qt_scrollarea_viewport"))
                     widget = widget->parentWidget();
@@ -424,21 +421,23 @@ void TestAbout::otherInputDoesNothing()
             };
             QTRY_COMPARE(controlAt(), target);
             clicked = controlAt();
-            QWidget *receiver = AboutForm->childAt(click);
+            QWidget *receiver = m_launcher.about->childAt(click);
             if (!receiver)
-                receiver = AboutForm;
-            const QPoint at = receiver->mapFrom(AboutForm, click);
+                receiver = m_launcher.about;
+            const QPoint at = receiver->mapFrom(m_launcher.about, click);
             QTest::mouseClick(receiver, Qt::LeftButton, {}, at);
             QTest::mouseDClick(receiver, Qt::LeftButton, {}, at);
         }
         QTest::qWait(50);
-        stillOpen = AboutForm->isVisible() && AboutForm->isModal()
-                && AboutForm->result() == forms::mrNone;
-        moved = AboutForm->pos() - placed;
-        QTest::keyClick(AboutForm, Qt::Key_Escape);
+        creditsKept = control<QPlainTextEdit>("CreditMemo")->toPlainText() == credits;
+        stillOpen = m_launcher.about->isVisible() && m_launcher.about->isModal()
+                && m_launcher.about->result() == forms::mrNone;
+        moved = m_launcher.about->pos() - placed;
+        QTest::keyClick(m_launcher.about, Qt::Key_Escape);
     });
     QCOMPARE(clicked, target);
     QVERIFY(stillOpen);
+    QVERIFY(creditsKept);
     QCOMPARE(result, int(forms::mrCancel));
     QCOMPARE(moved, QPoint(0, 0));
 }

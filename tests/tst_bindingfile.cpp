@@ -264,56 +264,35 @@ void TestBindingFile::lineEndAtEveryOffset()
 
 void TestBindingFile::slotTable_data()
 {
-    QTest::addColumn<QByteArray>("cell");
-    QTest::addColumn<QByteArray>("caption");
-    QTest::addColumn<QByteArray>("command");
-
-    // The game's own texts, odd spellings included.
-    QTest::newRow("1") << QByteArray("Weap1") << QByteArray("Pistol")
-                       << QByteArray("\"use Pistol\"");
-    QTest::newRow("2") << QByteArray("Weap2") << QByteArray("Riot Shotgun")
-                       << QByteArray("\"use Riot Shotgun\"");
-    QTest::newRow("3") << QByteArray("Weap3") << QByteArray("M26 Annihilator")
-                       << QByteArray("\"use M26 Annihilator\"");
-    QTest::newRow("4") << QByteArray("Weap4") << QByteArray("Blaze Cannon")
-                       << QByteArray("\"use Blazer\"");
-    QTest::newRow("5") << QByteArray("Weap5") << QByteArray("N-C4 Accelator")
-                       << QByteArray("\"use N-C4 Accelarator\"");
-    QTest::newRow("6") << QByteArray("Weap6") << QByteArray("Impulse Claw")
-                       << QByteArray("\"use Impulse Claw\"");
-    QTest::newRow("7") << QByteArray("Weap7") << QByteArray("Swarmer Missile")
-                       << QByteArray("\"use Missile Launcher\"");
-    QTest::newRow("8") << QByteArray("Weap8") << QByteArray("Mini Gun")
-                       << QByteArray("\"use Mini Gun\"");
-    QTest::newRow("9") << QByteArray("Weap9") << QByteArray("Big Gun")
-                       << QByteArray("\"use Big Gun\"");
-    QTest::newRow("10") << QByteArray("Weap10") << QByteArray("Tornado Gun")
-                        << QByteArray("\"use Tornado Gun\"");
-    QTest::newRow("11") << QByteArray("WeapG") << QByteArray("Cluster Grenade")
-                        << QByteArray("\"use Cluster Grenades\"");
-    QTest::newRow("12") << QByteArray("Item1") << QByteArray("External Camera")
-                        << QByteArray("\"ExtView\"");
-    QTest::newRow("13") << QByteArray("Item2") << QByteArray("Spider Mask")
-                        << QByteArray("\"use Spider Mask\"");
-    QTest::newRow("14") << QByteArray("Item3") << QByteArray("Radar")
-                        << QByteArray("\"use Radar\"");
-    QTest::newRow("15") << QByteArray("Item4") << QByteArray("Snipe Mode")
-                        << QByteArray("\"Zoom\"");
+    // The commands are the game's own texts, odd spellings included ("use Blazer", "use
+    // N-C4 Accelarator"): the sample file of the game folder binds each on the slot's line.
+    QTest::addColumn<QByteArray>("sampleLine");
+    BindingFile sample;
+    QVERIFY(sample.load(QStringLiteral(TESTDATA_DIR "/../../examples/vantorix.cfg")).ok());
+    for (int n = 1; n <= 15; ++n)
+        QTest::newRow(QByteArray::number(n).constData()) << sample.line(n);
 }
 
 void TestBindingFile::slotTable()
 {
-    QFETCH(QByteArray, cell);
-    QFETCH(QByteArray, caption);
-    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, sampleLine);
 
     const int number = QByteArray(QTest::currentDataTag()).toInt();
     const binding::Slot &slot = binding::slotTable.at(number - 1);
     QCOMPARE(slot.number, number);
     QCOMPARE(slot.line, number);
-    QCOMPARE(QByteArray(slot.cell), cell);
-    QCOMPARE(QByteArray(slot.caption), caption);
+    // "bind <key> <command>"
+    QVERIFY2(sampleLine.startsWith("bind ") && sampleLine.indexOf(' ', 5) > 5, sampleLine.constData());
+    const QByteArray command = sampleLine.mid(sampleLine.indexOf(' ', 5) + 1);
     QCOMPARE(QByteArray(slot.command), command);
+    // Every slot has a key cell and a caption of its own.
+    for (const binding::Slot &other : binding::slotTable) {
+        if (other.number != number) {
+            QVERIFY(qstrcmp(other.cell, slot.cell) != 0);
+            QVERIFY(qstrcmp(other.caption, slot.caption) != 0);
+            QVERIFY(qstrcmp(other.command, slot.command) != 0);
+        }
+    }
 
     // What store() writes for this slot is the bind line the game reads, and
     // read again it is the slot's line.

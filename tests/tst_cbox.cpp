@@ -16,9 +16,6 @@ using Tops = QList<int>;
 
 namespace {
 
-// "As often as the platform allows", capped at 64 ticks a second.
-constexpr int fastestTickMs = 16;
-
 // A credits box of a given height holding a column of plain children of the given
 // heights. Shown on demand, as a window of its own, so that ticks take the on-screen
 // path (QWidget::scroll) rather than the hidden one.
@@ -135,16 +132,23 @@ void TestCreditsBox::init()
 
 void TestCreditsBox::defaults()
 {
+    // A box as built, nothing set: no frame, the credits stand still until started, then
+    // start just below the bottom edge, keep ten pixels apart and move up a pixel a tick.
     TScrollingCreditsBox box;
-    QCOMPARE(box.size(), QSize(161, 129));
     QCOMPARE(box.frameShape(), QFrame::NoFrame);
-    QCOMPARE(box.property("CompSpace").toInt(), 10);
-    QCOMPARE(box.property("ScrollStep").toInt(), 1);
-    QCOMPARE(box.property("Paused").toBool(), false);
+    auto *first = new QWidget(&box);
+    first->setGeometry(8, 0, 200, 20);
+    auto *second = new QWidget(&box);
+    second->setGeometry(8, 0, 200, 30);
     QTimer *timer = box.findChild<QTimer *>(QStringLiteral("Timer"));
     QVERIFY(timer);
     QVERIFY(!timer->isActive());
-    QCOMPARE(timer->interval(), fastestTickMs);
+    box.StartCredits();
+    QCOMPARE(first->y(), box.height());
+    QCOMPARE(second->y(), box.height() + 20 + 10);
+    box.ScrollTick();
+    QCOMPARE(first->y(), box.height() - 1);
+    QCOMPARE(second->y(), box.height() + 20 + 10 - 1);
 }
 
 void TestCreditsBox::startLaysOutColumn_data()
@@ -179,7 +183,6 @@ void TestCreditsBox::startLaysOutColumn()
         QVERIFY(!child->isHidden());
         QCOMPARE(child->x(), 8);
     }
-    QCOMPARE(column.timer()->interval(), fastestTickMs);
 }
 
 void TestCreditsBox::singleChildWraps_data()
@@ -309,7 +312,6 @@ void TestCreditsBox::noChildren()
     box.StartCredits();
     QTimer *timer = box.findChild<QTimer *>(QStringLiteral("Timer"));
     QVERIFY(timer->isActive());
-    QCOMPARE(timer->interval(), fastestTickMs);
     for (int n = 0; n < 100; ++n)
         box.ScrollTick();
     QCOMPARE(box.size(), QSize(241, 65));

@@ -16,6 +16,7 @@
 #include "launcher/GetKey.h"
 #include "launcher/SetupSub.h"
 #include "tests/launcherfixture.h"
+#include "tests/modaldriver.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
@@ -227,64 +228,6 @@ SlotBinding findSlotBinding(const QByteArray &bytes, int slot)
     return found;
 }
 
-forms::ClickLabel *cell(int slot)
-{
-    return SetupSubForm->findChild<forms::ClickLabel *>(
-            QString::fromLatin1(binding::slotTable[size_t(slot - 1)].cell));
-}
-
-QString cellText(int slot)
-{
-    return cell(slot)->text();
-}
-
-void clickCell(int slot)
-{
-    // On the key letter, at the cell's left.
-    QTest::mouseClick(SetupSubForm, Qt::LeftButton, {}, cell(slot)->pos() + QPoint(4, 7));
-}
-
-void clickOk()
-{
-    QTest::mouseClick(SetupSubForm->findChild<forms::ClickRegion *>(QStringLiteral("Ok")),
-                      Qt::LeftButton);
-}
-
-void clickCancel()
-{
-    QTest::mouseClick(SetupSubForm->findChild<forms::ClickRegion *>(QStringLiteral("Cancel")),
-                      Qt::LeftButton);
-}
-
-// Answers the key capture dialog each time it shows, with the next key of a list; a showing
-// with no key left is answered with Escape so nothing hangs.
-class KeyCaptureDriver : public QObject
-{
-public:
-    KeyCaptureDriver() { GetKeyForm->installEventFilter(this); }
-    ~KeyCaptureDriver() override { GetKeyForm->removeEventFilter(this); }
-
-    void answer(Qt::Key key) { m_keys.append(key); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == GetKeyForm && event->type() == QEvent::Show) {
-            ++shown;
-            QTimer::singleShot(0, this, [this] {
-                const Qt::Key key = m_keys.isEmpty() ? Qt::Key_Escape : m_keys.takeFirst();
-                if (GetKeyForm->isModal())
-                    QTest::keyClick(GetKeyForm, key);
-            });
-        }
-        return false;
-    }
-
-private:
-    QList<Qt::Key> m_keys;
-};
-
 // Runs a clean-up when it goes out of scope, so a failed check inside a drive still takes
 // the fault away.
 class Undo
@@ -318,7 +261,7 @@ int saveChild(int argc, char **argv)
     const char key = argv[3][0];
     QApplication qtApp(argc, argv);
     QStringList errors;
-    const std::unique_ptr<TVantorixSetupMain> launcher = testsupport::createLauncher(&errors);
+    const testsupport::Launcher launcher = testsupport::createLauncher(&errors);
     forms::setErrorBox([&errors](const QString &message) {
         errors.append(message);
         std::fprintf(stderr, "save child: %s\n", qPrintable(message));
@@ -326,18 +269,18 @@ int saveChild(int argc, char **argv)
     if (!QDir::setCurrent(dir))
         return 3;
 
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(launcher.keyCapture);
     keys.answer(Qt::Key(Qt::Key_A + (key - 'A')));
-    SetupSubForm->show();
-    clickCell(1);
-    if (!errors.isEmpty() || cellText(1) != QString(QChar::fromLatin1(key)))
+    launcher.setup->show();
+    launcher.clickCell(1);
+    if (!errors.isEmpty() || launcher.cellText(1) != QString(QChar::fromLatin1(key)))
         return 4;
     std::fputs("saving\n", stdout);
     std::fflush(stdout);
-    clickOk();
+    launcher.clickOk();
     std::fputs("saved\n", stdout);
     std::fflush(stdout);
-    return errors.isEmpty() && SetupSubForm->result() == forms::mrOk ? 0 : 5;
+    return errors.isEmpty() && launcher.setup->result() == forms::mrOk ? 0 : 5;
 }
 
 } // namespace
@@ -359,12 +302,9 @@ private slots:
     void badInput();
 
 private:
-    // Shows the setup window modally, runs `drive` once it is up, and returns the result. A
-    // drive that leaves the window open is ended with a close (result 2) so nothing hangs.
-    int runModal(const std::function<void()> &drive);
     QStringList takeErrors() { return std::exchange(m_errors, {}); }
 
-    std::unique_ptr<TVantorixSetupMain> m_app;
+    testsupport::Launcher m_launcher;
     QStringList m_errors;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_startDir;
@@ -373,15 +313,15 @@ private:
 void TestFaults::initTestCase()
 {
     testsupport::dropPlatformNoise();
-    m_app = testsupport::createLauncher(&m_errors);
-    QVERIFY(SetupSubForm);
-    QVERIFY(GetKeyForm);
+    m_launcher = testsupport::createLauncher(&m_errors);
+    QVERIFY(m_launcher.setup);
+    QVERIFY(m_launcher.keyCapture);
     m_startDir = QDir::currentPath();
 }
 
 void TestFaults::cleanupTestCase()
 {
-    m_app.reset();
+    m_launcher = {};
 }
 
 void TestFaults::init()
@@ -394,8 +334,8 @@ void TestFaults::init()
 
 void TestFaults::cleanup()
 {
-    SetupSubForm->hide();
-    GetKeyForm->hide();
+    m_launcher.setup->hide();
+    m_launcher.keyCapture->hide();
     QDir::setCurrent(m_startDir);
     if (m_dir) {
         // A test that failed half way may have left a folder without write permission.
@@ -403,16 +343,6 @@ void TestFaults::cleanup()
         m_dir.reset();
     }
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-}
-
-int TestFaults::runModal(const std::function<void()> &drive)
-{
-    QTimer::singleShot(0, SetupSubForm, [drive] {
-        drive();
-        if (SetupSubForm->isModal() && SetupSubForm->result() == forms::mrNone)
-            SetupSubForm->close();
-    });
-    return SetupSubForm->exec();
 }
 
 void TestFaults::failedSaveKeepsEditsAndFile_data()
@@ -462,13 +392,13 @@ void TestFaults::failedSaveKeepsEditsAndFile()
     const QByteArray dirPath = QFile::encodeName(dir);
     const QByteArray filePath = QFile::encodeName(dir + QLatin1Char('/') + cfgName);
 
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_Q);
     bool driven = false;
-    const int result = runModal([&] {
-        clickCell(1);
+    const int result = testsupport::runModal(m_launcher.setup, [&] {
+        m_launcher.clickCell(1);
         QCOMPARE(keys.shown, 1);
-        QCOMPARE(cellText(1), QStringLiteral("Q"));
+        QCOMPARE(m_launcher.cellText(1), QStringLiteral("Q"));
 
         Undo undo;
         QStringList expectedEntries {cfgName};
@@ -519,7 +449,7 @@ void TestFaults::failedSaveKeepsEditsAndFile()
             undo.set([] { QFile::remove(QStringLiteral("filler")); });
         }
 
-        clickOk();
+        m_launcher.clickOk();
         // OK reads the file again first: a folder in its place fails there. The second line
         // tells why.
         const QStringList errors = takeErrors();
@@ -533,10 +463,10 @@ void TestFaults::failedSaveKeepsEditsAndFile()
                 = QString(reason).replace(QLatin1String("$DIR"), QDir::toNativeSeparators(dir));
         QVERIFY2(lines[1].startsWith(expected), qPrintable(lines[1]));
         // Still open and modal, no result, the edit still shown; the disk as it was.
-        QVERIFY(SetupSubForm->isVisible());
-        QVERIFY(SetupSubForm->isModal());
-        QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
-        QCOMPARE(cellText(1), QStringLiteral("Q"));
+        QVERIFY(m_launcher.setup->isVisible());
+        QVERIFY(m_launcher.setup->isModal());
+        QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
+        QCOMPARE(m_launcher.cellText(1), QStringLiteral("Q"));
         QCOMPARE(entriesOf(dir), expectedEntries);
         if (folderInPlace)
             QVERIFY(QFileInfo(cfgName).isDir());
@@ -545,9 +475,9 @@ void TestFaults::failedSaveKeepsEditsAndFile()
 
         // Once writing is possible again, the same Ok saves the edit.
         undo.run();
-        clickOk();
+        m_launcher.clickOk();
         QVERIFY(takeErrors().isEmpty());
-        QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+        QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
         driven = true;
     });
     QVERIFY(driven);
@@ -563,8 +493,6 @@ void TestFaults::killedWhileSaving()
     // A big file, so the save takes a while; a child process saves it and is killed at a
     // random moment of the save, again and again. Whenever it dies, the file must be the
     // old bytes or the new bytes, whole.
-    QElapsedTimer total;
-    total.start();
     const QString dir = m_dir->path();
     QByteArray current = sampleBindings(killFileBytes);
     QVERIFY(writeBytes(cfgName, current));
@@ -679,13 +607,9 @@ void TestFaults::killedWhileSaving()
         }
         removeLeftovers();
     }
-    qInfo("Killed while saving a %.1f MB file: %d runs (a save takes %.1f ms (%.1f/%.1f/%.1f), "
-          "kills spread over %.1f ms): %d left the old file, %d the new one after the kill, %d "
-          "finished "
-          "before the kill; %d temporary files left behind; %.1f s in all",
-          double(current.size()) / 1e6, killCount, double(saveNs) / 1e6, double(saveTimes[0]) / 1e6,
-          double(saveTimes[1]) / 1e6, double(saveTimes[2]) / 1e6, double(window) / 1e6, killedOld,
-          killedNew, finishedFirst, leftovers, double(total.elapsed()) / 1e3);
+    qInfo("Killed while saving: %d runs: %d left the old file, %d the new one after the kill, "
+          "%d finished before the kill; %d temporary files left behind",
+          killCount, killedOld, killedNew, finishedFirst, leftovers);
     // Both outcomes were reached: the kills did land before and after the file was replaced.
     QVERIFY(killedOld > 0);
     QVERIFY(killedNew + finishedFirst > 0);
@@ -788,13 +712,10 @@ void TestFaults::badInput()
         QCOMPARE(chmod(QFile::encodeName(cfgName).constData(), 0), 0);
     const QStringList entries = entriesOf(m_dir->path());
 
-    KeyCaptureDriver keys;
-    SetupSubForm->setResult(forms::mrNone);
-    QElapsedTimer timer;
-    timer.start();
-    SetupSubForm->show();
-    const qint64 openNs = timer.nsecsElapsed();
-    QVERIFY(SetupSubForm->isVisible());
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
+    m_launcher.setup->setResult(forms::mrNone);
+    m_launcher.setup->show();
+    QVERIFY(m_launcher.setup->isVisible());
 
     if (!openFails.isEmpty()) {
         const QStringList errors = takeErrors();
@@ -804,18 +725,18 @@ void TestFaults::badInput()
         QCOMPARE(lines[0], QStringLiteral("Cannot open file vantorix.cfg"));
         QVERIFY2(lines[1].startsWith(openFails), qPrintable(lines[1]));
         for (int s = 1; s <= 15; ++s)
-            QVERIFY2(cellText(s).isEmpty(), qPrintable(QString::number(s)));
+            QVERIFY2(m_launcher.cellText(s).isEmpty(), qPrintable(QString::number(s)));
         // A click on a key cell or on OK tells the reason again.
-        clickCell(slot);
+        m_launcher.clickCell(slot);
         QCOMPARE(keys.shown, 0);
-        clickOk();
+        m_launcher.clickOk();
         QCOMPARE(takeErrors(), QStringList(2, errors.first()));
-        QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
-        QVERIFY(SetupSubForm->isVisible());
+        QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
+        QVERIFY(m_launcher.setup->isVisible());
         QCOMPARE(entriesOf(m_dir->path()), entries);
         QCOMPARE(QFileInfo(cfgName).isDir(), Fixture(fixture) == Fixture::Folder);
-        clickCancel();
-        QCOMPARE(SetupSubForm->result(), int(forms::mrCancel));
+        m_launcher.clickCancel();
+        QCOMPARE(m_launcher.setup->result(), int(forms::mrCancel));
         QCOMPARE(entriesOf(m_dir->path()), entries);
         if (Fixture(fixture) == Fixture::Unreadable) {
             // Left exactly as it was, its mode included.
@@ -835,35 +756,27 @@ void TestFaults::badInput()
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
     for (int s = 1; s <= 15; ++s) {
         const QString word = QString::fromLatin1(findSlotBinding(input, s).key);
-        const bool shown = word.size() > 1 ? cell(s)->toolTip().startsWith(word)
-                                           : cellText(s) == word;
-        QVERIFY2(shown, qPrintable(QStringLiteral("slot %1 shows \"%2\"").arg(s).arg(cellText(s))));
+        const bool shown = word.size() > 1 ? m_launcher.cell(s)->toolTip().startsWith(word)
+                                           : m_launcher.cellText(s) == word;
+        QVERIFY2(shown, qPrintable(QStringLiteral("slot %1 shows \"%2\"").arg(s).arg(m_launcher.cellText(s))));
     }
 
     // The slot's own line takes the new binding; a slot that nothing binds gets a new last
     // line.
     const SlotBinding bound = findSlotBinding(input, slot);
     keys.answer(Qt::Key_K);
-    clickCell(slot);
+    m_launcher.clickCell(slot);
     QCOMPARE(keys.shown, 1);
-    QCOMPARE(cellText(slot), QStringLiteral("K"));
+    QCOMPARE(m_launcher.cellText(slot), QStringLiteral("K"));
     const QByteArray replacement = "bind K " + QByteArray(binding::slotTable[size_t(slot - 1)].command);
     const QByteArray expected = expectedSave(input, bound.line, replacement);
 
-    timer.restart();
-    clickOk();
-    const qint64 saveNs = timer.nsecsElapsed();
+    m_launcher.clickOk();
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
     const QByteArray written = readBytes(cfgName);
     QVERIFY2(written == expected, qPrintable(firstDifference(written, expected)));
     QCOMPARE(entriesOf(m_dir->path()), QStringList {cfgName});
-
-    if (Fixture(fixture) == Fixture::Huge)
-        qInfo("A %.1f MB binding file (LF line ends): opening the setup window %.1f ms, "
-              "saving it on Ok %.1f ms (%.1f MB written)",
-              double(input.size()) / 1e6, double(openNs) / 1e6, double(saveNs) / 1e6,
-              double(written.size()) / 1e6);
 }
 
 int main(int argc, char **argv)

@@ -3,6 +3,7 @@
 #include "forms/form.h"
 #include "forms/formshaper.h"
 #include "forms/virtualkeys.h"
+#include "tests/modaldriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,12 +136,11 @@ void TestForms::escapeDoesNotCloseAForm()
 void TestForms::modalResults()
 {
     ProbeForm form;
-    QTimer::singleShot(0, &form, [&] {
-        QTRY_VERIFY(form.isVisible());
-        QVERIFY(form.isModal());
-        form.done(forms::mrOk);
-    });
-    QCOMPARE(form.exec(), int(forms::mrOk));
+    QCOMPARE(testsupport::runModal(&form, [&] {
+                 QVERIFY(form.isVisible());
+                 form.done(forms::mrOk);
+             }),
+             int(forms::mrOk));
     QVERIFY(!form.isVisible());
     QCOMPARE(form.shows, 1);
 }
@@ -148,11 +148,7 @@ void TestForms::modalResults()
 void TestForms::closingAModalFormCancels()
 {
     ProbeForm form;
-    QTimer::singleShot(0, &form, [&] {
-        QTRY_VERIFY(form.isVisible());
-        form.close();
-    });
-    QCOMPARE(form.exec(), int(forms::mrCancel));
+    QCOMPARE(testsupport::runModal(&form, [&] { form.close(); }), int(forms::mrCancel));
     QVERIFY(!form.isVisible());
 }
 
@@ -280,6 +276,7 @@ void TestForms::closingTheMainWindowEndsTheLoop()
     QTimer::singleShot(0, &main, [&] {
         QTRY_VERIFY(main.isVisible());
         other->show();
+        // Driven by hand: the loop must end by the main window's close alone.
         QTimer::singleShot(0, modal, [&] {
             QTRY_VERIFY(modal->isVisible());
             main.close();

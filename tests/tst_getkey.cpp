@@ -2,6 +2,7 @@
 #include "launcher/GetKey.h"
 #include "forms/form.h"
 #include "tests/launcherfixture.h"
+#include "tests/modaldriver.h"
 
 #include <QTest>
 #include <QTimer>
@@ -14,10 +15,10 @@ class TestGetKey : public QObject
 private slots:
     void initTestCase()
     {
-        m_app = testsupport::createLauncher(&m_errors);
-        QVERIFY(GetKeyForm);
+        m_launcher = testsupport::createLauncher(&m_errors);
+        QVERIFY(m_launcher.keyCapture);
     }
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase() { m_launcher = {}; }
     void init() { m_errors.clear(); }
     void cleanup() { QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n'))); }
 
@@ -26,19 +27,7 @@ private slots:
     void mouseClickDoesNotEndIt();
 
 private:
-    // Shows the dialog modally, runs `drive` once it is up, and returns its result. A drive
-    // that leaves the dialog open is ended with a close so a failure cannot hang the suite.
-    int runModal(const std::function<void()> &drive)
-    {
-        QTimer::singleShot(0, GetKeyForm, [drive] {
-            drive();
-            if (GetKeyForm->isModal() && GetKeyForm->result() == forms::mrNone)
-                GetKeyForm->close();
-        });
-        return GetKeyForm->exec();
-    }
-
-    std::unique_ptr<TVantorixSetupMain> m_app;
+    testsupport::Launcher m_launcher;
     QStringList m_errors;
 };
 
@@ -79,30 +68,30 @@ void TestGetKey::keyPress()
     QFETCH(char, newKey);
 
     // A key left over from an earlier capture, to see that a cancel keeps it.
-    GetKeyForm->NewKey = 'K';
-    const int got = runModal([&] {
-        QVERIFY(GetKeyForm->isVisible());
-        QTest::keyClick(GetKeyForm, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    m_launcher.keyCapture->NewKey = 'K';
+    const int got = testsupport::runModal(m_launcher.keyCapture, [&] {
+        QVERIFY(m_launcher.keyCapture->isVisible());
+        QTest::keyClick(m_launcher.keyCapture, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     });
     QCOMPARE(got, result);
-    QCOMPARE(GetKeyForm->NewKey, newKey == '-' ? 'K' : newKey);
-    QVERIFY(!GetKeyForm->isVisible());
+    QCOMPARE(m_launcher.keyCapture->NewKey, newKey == '-' ? 'K' : newKey);
+    QVERIFY(!m_launcher.keyCapture->isVisible());
 }
 
 void TestGetKey::mouseClickDoesNotEndIt()
 {
-    GetKeyForm->NewKey = 'K';
+    m_launcher.keyCapture->NewKey = 'K';
     bool stillOpen = false;
-    const int got = runModal([&] {
-        QTest::mouseClick(GetKeyForm, Qt::LeftButton, {}, QPoint(20, 20));
-        QTest::mouseClick(GetKeyForm, Qt::RightButton, {}, QPoint(100, 60));
+    const int got = testsupport::runModal(m_launcher.keyCapture, [&] {
+        QTest::mouseClick(m_launcher.keyCapture, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseClick(m_launcher.keyCapture, Qt::RightButton, {}, QPoint(100, 60));
         QTest::qWait(20);
-        stillOpen = GetKeyForm->isVisible() && GetKeyForm->result() == forms::mrNone;
-        QTest::keyClick(GetKeyForm, Qt::Key_B);
+        stillOpen = m_launcher.keyCapture->isVisible() && m_launcher.keyCapture->result() == forms::mrNone;
+        QTest::keyClick(m_launcher.keyCapture, Qt::Key_B);
     });
     QVERIFY(stillOpen);
     QCOMPARE(got, int(forms::mrOk));
-    QCOMPARE(GetKeyForm->NewKey, 'B');
+    QCOMPARE(m_launcher.keyCapture->NewKey, 'B');
 }
 
 QTEST_MAIN(TestGetKey)

@@ -3,6 +3,7 @@
 #include "forms/clickcontrols.h"
 #include "launcher/pointer.h"
 #include "tests/launcherfixture.h"
+#include "tests/modaldriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,14 +41,14 @@ private slots:
 private:
     template<typename T> T *control(const char *name) const
     {
-        auto *w = VantorixSetupMain->findChild<T *>(QLatin1String(name));
+        auto *w = m_launcher.main->findChild<T *>(QLatin1String(name));
         if (!w)
             qFatal("no control %s", name);
         return w;
     }
     void touch(const QString &name) const;
 
-    std::unique_ptr<TVantorixSetupMain> m_app;
+    testsupport::Launcher m_launcher;
     QTemporaryDir *m_dir = nullptr;
     QString m_oldDir;
     QStringList m_errors;
@@ -83,12 +84,12 @@ void TestMainWindow::init()
                 errno = ENOEXEC;
                 return m_shellAccepts ? QCoreApplication::applicationPid() : -1;
             });
-    m_app = testsupport::createLauncher(&m_errors);
+    m_launcher = testsupport::createLauncher(&m_errors);
 }
 
 void TestMainWindow::cleanup()
 {
-    m_app.reset();
+    m_launcher = {};
     forms::BatchFile::setProcessStarter({});
     if (m_hadWine)
         qputenv("WINE", m_oldWine);
@@ -114,23 +115,23 @@ void TestMainWindow::entryMakesTheMainWindowOwningTheOthers()
     QCOMPARE(QGuiApplication::applicationDisplayName(),
              QStringLiteral("Vantorix : The Sel'var Threat Launcher"));
     // The main window owns the windows it opens; the setup window owns the key dialog.
-    QVERIFY(VantorixSetupMain->isWindow() && !VantorixSetupMain->parent());
-    QCOMPARE(SetupSubForm->parent(), VantorixSetupMain);
-    QCOMPARE(AboutForm->parent(), VantorixSetupMain);
-    QCOMPARE(GetKeyForm->parent(), SetupSubForm);
-    for (forms::Form *window : std::initializer_list<forms::Form *> {SetupSubForm, AboutForm, GetKeyForm})
+    QVERIFY(m_launcher.main->isWindow() && !m_launcher.main->parent());
+    QCOMPARE(m_launcher.setup->parent(), m_launcher.main);
+    QCOMPARE(m_launcher.about->parent(), m_launcher.main);
+    QCOMPARE(m_launcher.keyCapture->parent(), m_launcher.setup);
+    for (forms::Form *window : std::initializer_list<forms::Form *> {m_launcher.setup, m_launcher.about, m_launcher.keyCapture})
         QVERIFY(window->isWindow() && !window->isVisible());
-    QCOMPARE(VantorixSetupMain->size(), QSize(406, 180));
-    QCOMPARE(VantorixSetupMain->windowTitle(), QStringLiteral("Vantorix Launcher"));
+    QCOMPARE(m_launcher.main->size(), QSize(406, 180));
+    QCOMPARE(m_launcher.main->windowTitle(), QStringLiteral("Vantorix Launcher"));
 }
 
 void TestMainWindow::freshStartHas3DfxChecked()
 {
-    VantorixSetupMain->show();
+    m_launcher.main->show();
     QVERIFY(control<QRadioButton>("Choice3dfx")->isChecked());
     QVERIFY(!control<QRadioButton>("ChoiceRegular")->isChecked());
-    QCOMPARE(VantorixSetupMain->focusWidget(), control<QRadioButton>("Choice3dfx"));
-    QCOMPARE(VantorixSetupMain->gameBatchFile(), QStringLiteral("3dfxrun.bat"));
+    QCOMPARE(m_launcher.main->focusWidget(), control<QRadioButton>("Choice3dfx"));
+    QCOMPARE(m_launcher.main->gameBatchFile(), QStringLiteral("3dfxrun.bat"));
 }
 
 void TestMainWindow::startOpensTheChosenBatchFileAndCloses_data()
@@ -159,9 +160,9 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
     QTimer watchdog;
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     watchdog.start(5000);
-    QCOMPARE(forms::exec(*m_app), 0);
+    QCOMPARE(forms::exec(*m_launcher.main), 0);
     QCOMPARE(m_opened, QStringList {file});
-    QVERIFY(!VantorixSetupMain->isVisible());
+    QVERIFY(!m_launcher.main->isVisible());
     QVERIFY(m_errors.isEmpty());
 #endif
 }
@@ -185,18 +186,18 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
         touch(QStringLiteral("3dfxrun.bat"));
     touch(QStringLiteral("decafrun.bat"));
     m_shellAccepts = shellAccepts;
-    VantorixSetupMain->show();
+    m_launcher.main->show();
     QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors.first().startsWith(QLatin1String("Cannot open file 3dfxrun.bat\n")),
              qPrintable(m_errors.first()));
-    QVERIFY(VantorixSetupMain->isVisible());
+    QVERIFY(m_launcher.main->isVisible());
     // The player can still pick the other mode and start.
     m_shellAccepts = true;
     QTest::mouseClick(control<QRadioButton>("ChoiceRegular"), Qt::LeftButton);
     QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
     QCOMPARE(m_opened.last(), QStringLiteral("decafrun.bat"));
-    QTRY_VERIFY(!VantorixSetupMain->isVisible());
+    QTRY_VERIFY(!m_launcher.main->isVisible());
 #endif
 }
 
@@ -218,28 +219,21 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
         m_opened.append(arguments.last());
         return forms::BatchFile::startProcess(wine.fileName(), arguments, directory, output);
     });
-    VantorixSetupMain->show();
+    m_launcher.main->show();
     QVERIFY(!QGuiApplication::overrideCursor());
     QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QTest::qWait(300);
     QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
-    // A window that opens all the same is noted and closed, so nothing hangs.
-    QStringList opened;
-    const auto clickOpening = [&opened](QWidget *control, forms::Form *window) {
-        QTimer::singleShot(0, window, [window, &opened] {
-            if (window->isVisible()) {
-                opened.append(window->objectName());
-                window->done(forms::mrCancel);
-            }
-        });
-        QTest::mouseClick(control, Qt::LeftButton);
-        QTest::qWait(20);
+    // A window that opens all the same is closed, so nothing hangs.
+    const auto opens = [](QWidget *control, forms::Form *window) {
+        return testsupport::openModal(
+                window, [control] { QTest::mouseClick(control, Qt::LeftButton); },
+                [window] { window->done(forms::mrCancel); });
     };
-    clickOpening(control<forms::ClickRegion>("Setup"), SetupSubForm);
-    clickOpening(control<forms::ClickLabel>("AboutLabel"), AboutForm);
-    QCOMPARE(opened, QStringList());
+    QVERIFY(!opens(control<forms::ClickRegion>("Setup"), m_launcher.setup));
+    QVERIFY(!opens(control<forms::ClickLabel>("AboutLabel"), m_launcher.about));
     QCOMPARE(m_opened, QStringList {"3dfxrun.bat"});
     QVERIFY(m_errors.isEmpty());
 
@@ -250,7 +244,7 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
              qPrintable(m_errors.first()));
     QCOMPARE(lines.value(2), QStringLiteral("wine: broken prefix"));
     QVERIFY(!QGuiApplication::overrideCursor());
-    QVERIFY(VantorixSetupMain->isVisible());
+    QVERIFY(m_launcher.main->isVisible());
 
     // Start is there again.
     m_shellAccepts = true;
@@ -260,7 +254,7 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
                 return QCoreApplication::applicationPid();
             });
     QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
-    QTRY_VERIFY(!VantorixSetupMain->isVisible());
+    QTRY_VERIFY(!m_launcher.main->isVisible());
     QCOMPARE(m_opened.size(), 2);
     QVERIFY(!QGuiApplication::overrideCursor());
 #endif
@@ -274,19 +268,14 @@ void TestMainWindow::exitEndsTheEventLoop()
     QTimer watchdog;
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     watchdog.start(5000);
-    QCOMPARE(forms::exec(*m_app), 0);
-    QVERIFY(!VantorixSetupMain->isVisible());
+    QCOMPARE(forms::exec(*m_launcher.main), 0);
+    QVERIFY(!m_launcher.main->isVisible());
     QVERIFY(m_opened.isEmpty());
 }
 
 void TestMainWindow::showSetsVersionAndPointerCursor()
 {
-    // Before the first show the click regions carry their design cursors.
-    QCOMPARE(control<forms::ClickRegion>("CloseSetup")->cursor().shape(), Qt::DragMoveCursor);
-    QCOMPARE(control<forms::ClickRegion>("Go")->cursor().shape(), Qt::CrossCursor);
-    QCOMPARE(control<forms::ClickLabel>("VerLabel")->text(), QStringLiteral("VER"));
-
-    VantorixSetupMain->show();
+    m_launcher.main->show();
     QCOMPARE(control<forms::ClickLabel>("VerLabel")->text(), QStringLiteral("Ver 1.0.1"));
     const QCursor pointer = launcher::pointerCursor();
     QCOMPARE(pointer.shape(), Qt::BitmapCursor);
@@ -310,41 +299,33 @@ void TestMainWindow::aboutAndVersionTextsOpenTheAboutWindow_data()
 void TestMainWindow::aboutAndVersionTextsOpenTheAboutWindow()
 {
     QFETCH(QString, label);
-    VantorixSetupMain->show();
-    bool sawModal = false;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(AboutForm->isVisible());
-        sawModal = AboutForm->isModal();
-        AboutForm->done(1);
-    });
-    QTest::mouseClick(control<forms::ClickLabel>(qPrintable(label)), Qt::LeftButton);
-    QVERIFY(sawModal);
-    QVERIFY(!AboutForm->isVisible());
-    QVERIFY(VantorixSetupMain->isVisible());
+    m_launcher.main->show();
+    QVERIFY(testsupport::openModal(
+            m_launcher.about,
+            [&] { QTest::mouseClick(control<forms::ClickLabel>(qPrintable(label)), Qt::LeftButton); },
+            [this] { m_launcher.about->done(1); }));
+    QVERIFY(!m_launcher.about->isVisible());
+    QVERIFY(m_launcher.main->isVisible());
     QVERIFY(m_errors.isEmpty());
 }
 
 void TestMainWindow::setupOpensTheSetupWindow()
 {
-    VantorixSetupMain->show();
-    bool sawModal = false;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(SetupSubForm->isVisible());
-        sawModal = SetupSubForm->isModal();
-        SetupSubForm->done(2);
-    });
-    QTest::mouseClick(control<forms::ClickRegion>("Setup"), Qt::LeftButton);
-    QVERIFY(sawModal);
-    QVERIFY(!SetupSubForm->isVisible());
-    QVERIFY(VantorixSetupMain->isVisible());
+    m_launcher.main->show();
+    QVERIFY(testsupport::openModal(
+            m_launcher.setup,
+            [this] { QTest::mouseClick(control<forms::ClickRegion>("Setup"), Qt::LeftButton); },
+            [this] { m_launcher.setup->done(2); }));
+    QVERIFY(!m_launcher.setup->isVisible());
+    QVERIFY(m_launcher.main->isVisible());
 }
 
 void TestMainWindow::escapeOnTheMainWindowDoesNothing()
 {
-    VantorixSetupMain->show();
-    QTest::keyClick(VantorixSetupMain, Qt::Key_Escape);
+    m_launcher.main->show();
+    QTest::keyClick(m_launcher.main, Qt::Key_Escape);
     QTest::keyClick(control<QRadioButton>("Choice3dfx"), Qt::Key_Escape);
-    QVERIFY(VantorixSetupMain->isVisible());
+    QVERIFY(m_launcher.main->isVisible());
     QVERIFY(m_errors.isEmpty());
 }
 

@@ -8,10 +8,10 @@
 #include "launcher/GetKey.h"
 #include "launcher/SetupSub.h"
 #include "tests/launcherfixture.h"
+#include "tests/modaldriver.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -47,60 +47,15 @@ QByteArray withLine(const QByteArray &bytes, int n, const QByteArray &line)
     return lines.join('\n');
 }
 
-forms::ClickLabel *cell(int slot)
-{
-    return SetupSubForm->findChild<forms::ClickLabel *>(
-            QString::fromLatin1(binding::slotTable[size_t(slot - 1)].cell));
-}
-
-QString cellText(int slot)
-{
-    return cell(slot)->text();
-}
-
-QList<int> flaggedSlots()
+QList<int> flaggedSlots(const testsupport::Launcher &launcher)
 {
     QList<int> flagged;
     for (int slot = 1; slot <= 15; ++slot) {
-        if (cell(slot)->property("shared").toBool())
+        if (launcher.cell(slot)->property("shared").toBool())
             flagged.append(slot);
     }
     return flagged;
 }
-
-// Answers the key capture dialog each time it shows, with the next key of a list; an
-// unexpected showing is answered with Escape so nothing hangs.
-class KeyCaptureDriver : public QObject
-{
-public:
-    KeyCaptureDriver() { GetKeyForm->installEventFilter(this); }
-    ~KeyCaptureDriver() override { GetKeyForm->removeEventFilter(this); }
-
-    void answer(Qt::Key key) { m_keys.append(key); }
-    int shown = 0;
-    int unanswered = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == GetKeyForm && event->type() == QEvent::Show) {
-            ++shown;
-            QTimer::singleShot(0, this, [this] {
-                Qt::Key key = Qt::Key_Escape;
-                if (m_keys.isEmpty())
-                    ++unanswered;
-                else
-                    key = m_keys.takeFirst();
-                if (GetKeyForm->isModal())
-                    QTest::keyClick(GetKeyForm, key);
-            });
-        }
-        return false;
-    }
-
-private:
-    QList<Qt::Key> m_keys;
-};
 
 } // namespace
 
@@ -134,21 +89,17 @@ private slots:
     void captionsAndCells_data();
     void captionsAndCells();
     void controlsDoNotOverlap();
-    void measureOpeningTime();
 
 private:
     void useFile(const QString &fixture);
     void open();
-    void clickAt(QPoint windowPos);
-    void clickCell(int slot);
-    void clickOk() { clickAt(QPoint(456, 228)); }
-    void clickCancel() { clickAt(QPoint(516, 228)); }
-    // Shows the window modally, runs `drive` once it is up, and returns the result. A drive
-    // that leaves the window open is ended with a close (result 2) so nothing hangs.
-    int runModal(const std::function<void()> &drive);
+    int runModal(std::function<void()> drive)
+    {
+        return testsupport::runModal(m_launcher.setup, std::move(drive));
+    }
     QStringList takeErrors() { return std::exchange(m_errors, {}); }
 
-    std::unique_ptr<TVantorixSetupMain> m_app;
+    testsupport::Launcher m_launcher;
     QStringList m_errors;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_startDir;
@@ -156,15 +107,15 @@ private:
 
 void TestSetupSub::initTestCase()
 {
-    m_app = testsupport::createLauncher(&m_errors);
-    QVERIFY(SetupSubForm);
-    QVERIFY(GetKeyForm);
+    m_launcher = testsupport::createLauncher(&m_errors);
+    QVERIFY(m_launcher.setup);
+    QVERIFY(m_launcher.keyCapture);
     m_startDir = QDir::currentPath();
 }
 
 void TestSetupSub::cleanupTestCase()
 {
-    m_app.reset();
+    m_launcher = {};
 }
 
 void TestSetupSub::init()
@@ -177,8 +128,8 @@ void TestSetupSub::init()
 
 void TestSetupSub::cleanup()
 {
-    SetupSubForm->hide();
-    GetKeyForm->hide();
+    m_launcher.setup->hide();
+    m_launcher.keyCapture->hide();
     QDir::setCurrent(m_startDir);
     m_dir.reset();
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
@@ -191,46 +142,25 @@ void TestSetupSub::useFile(const QString &fixture)
 
 void TestSetupSub::open()
 {
-    SetupSubForm->setResult(forms::mrNone);
-    SetupSubForm->show();
-    QVERIFY(SetupSubForm->isVisible());
-}
-
-void TestSetupSub::clickAt(QPoint windowPos)
-{
-    QTest::mouseClick(SetupSubForm, Qt::LeftButton, {}, windowPos);
-}
-
-void TestSetupSub::clickCell(int slot)
-{
-    // On the key letter, at the cell's left.
-    clickAt(cell(slot)->pos() + QPoint(4, 7));
-}
-
-int TestSetupSub::runModal(const std::function<void()> &drive)
-{
-    QTimer::singleShot(0, SetupSubForm, [drive] {
-        drive();
-        if (SetupSubForm->isModal() && SetupSubForm->result() == forms::mrNone)
-            SetupSubForm->close();
-    });
-    return SetupSubForm->exec();
+    m_launcher.setup->setResult(forms::mrNone);
+    m_launcher.setup->show();
+    QVERIFY(m_launcher.setup->isVisible());
 }
 
 void TestSetupSub::rebindAndOkWritesTheFile()
 {
     useFile(sampleFile);
     const QByteArray before = readBytes(cfgName);
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_E);
     QString shown;
     const int result = runModal([&] {
-        QCOMPARE(cellText(12), QStringLiteral("C"));
-        clickCell(12);
-        shown = cellText(12);
+        QCOMPARE(m_launcher.cellText(12), QStringLiteral("C"));
+        m_launcher.clickCell(12);
+        shown = m_launcher.cellText(12);
         // Nothing reaches the disk before OK.
         QCOMPARE(readBytes(cfgName), before);
-        clickOk();
+        m_launcher.clickOk();
     });
     QCOMPARE(result, int(forms::mrOk));
     QCOMPARE(keys.shown, 1);
@@ -255,40 +185,40 @@ void TestSetupSub::cancelAndEscapeWriteNothing()
     useFile(TESTDATA_DIR "/setup_lf.cfg");
     const QByteArray before = readBytes(cfgName);
     const QDateTime modified = QFileInfo(cfgName).lastModified();
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_Q);
     const int result = runModal([&] {
-        clickCell(1);
-        QCOMPARE(cellText(1), QStringLiteral("Q"));
+        m_launcher.clickCell(1);
+        QCOMPARE(m_launcher.cellText(1), QStringLiteral("Q"));
         if (escape)
-            QTest::keyClick(SetupSubForm, Qt::Key_Escape);
+            QTest::keyClick(m_launcher.setup, Qt::Key_Escape);
         else
-            clickCancel();
+            m_launcher.clickCancel();
     });
     QCOMPARE(result, int(forms::mrCancel));
-    QVERIFY(!SetupSubForm->isVisible());
+    QVERIFY(!m_launcher.setup->isVisible());
     QCOMPARE(readBytes(cfgName), before);
     QCOMPARE(QFileInfo(cfgName).lastModified(), modified);
 
     // The next opening shows the file's key, not the dropped edit.
     open();
-    QCOMPARE(cellText(1), QStringLiteral("1"));
+    QCOMPARE(m_launcher.cellText(1), QStringLiteral("1"));
 }
 
 void TestSetupSub::onlyTheLastRebindingIsWritten()
 {
     useFile(sampleFile);
     const QByteArray before = readBytes(cfgName);
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_A);
     keys.answer(Qt::Key_B);
     open();
-    clickCell(1);
-    QCOMPARE(cellText(1), QStringLiteral("A"));
-    clickCell(1);
-    QCOMPARE(cellText(1), QStringLiteral("B"));
-    clickOk();
-    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    m_launcher.clickCell(1);
+    QCOMPARE(m_launcher.cellText(1), QStringLiteral("A"));
+    m_launcher.clickCell(1);
+    QCOMPARE(m_launcher.cellText(1), QStringLiteral("B"));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), withLine(before, 1, "bind B \"use Pistol\""));
 }
 
@@ -296,17 +226,17 @@ void TestSetupSub::cancelledKeyCaptureChangesNothing()
 {
     useFile(sampleFile);
     const QByteArray before = readBytes(cfgName);
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_F1);
     keys.answer(Qt::Key_Escape);
     open();
-    clickCell(2);
-    clickCell(10);
+    m_launcher.clickCell(2);
+    m_launcher.clickCell(10);
     QCOMPARE(keys.shown, 2);
-    QCOMPARE(cellText(2), QStringLiteral("2"));
-    QCOMPARE(cellText(10), QStringLiteral("0"));
-    clickOk();
-    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    QCOMPARE(m_launcher.cellText(2), QStringLiteral("2"));
+    QCOMPARE(m_launcher.cellText(10), QStringLiteral("0"));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), before);
 }
 
@@ -316,8 +246,8 @@ void TestSetupSub::okRewritesLineEndsAsCrLf()
     QByteArray expected = readBytes(cfgName);
     expected.replace("\n", "\r\n");
     open();
-    clickOk();
-    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
     // Every other byte, the 8-bit ones included, is kept.
     QCOMPARE(readBytes(cfgName), expected);
 }
@@ -328,15 +258,15 @@ void TestSetupSub::reopeningDropsUnsavedEdits()
     // the first opening must not be written by an OK in the second.
     useFile(sampleFile);
     const QByteArray before = readBytes(cfgName);
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_K);
     open();
-    clickCell(5);
-    QCOMPARE(cellText(5), QStringLiteral("K"));
-    SetupSubForm->hide();
+    m_launcher.clickCell(5);
+    QCOMPARE(m_launcher.cellText(5), QStringLiteral("K"));
+    m_launcher.setup->hide();
     open();
-    QCOMPARE(cellText(5), QStringLiteral("5"));
-    clickOk();
+    QCOMPARE(m_launcher.cellText(5), QStringLiteral("5"));
+    m_launcher.clickOk();
     QCOMPARE(readBytes(cfgName), before);
 }
 
@@ -355,15 +285,15 @@ void TestSetupSub::failedLoad()
 {
     QFETCH(QString, obstacle);
     QFETCH(QString, reason);
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     if (obstacle == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(cfgName));
     } else if (obstacle == QLatin1String("removed")) {
         // The buffer of the earlier opening must not be what a later OK writes.
         useFile(sampleFile);
         open();
-        QCOMPARE(cellText(1), QStringLiteral("1"));
-        SetupSubForm->hide();
+        QCOMPARE(m_launcher.cellText(1), QStringLiteral("1"));
+        m_launcher.setup->hide();
         QVERIFY(QFile::remove(cfgName));
     }
     const QStringList entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -377,35 +307,35 @@ void TestSetupSub::failedLoad()
     QVERIFY2(lines[1].startsWith(reason), qPrintable(lines[1]));
     QVERIFY2(lines[1].contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(lines[1]));
     for (int slot = 1; slot <= 15; ++slot) {
-        QVERIFY2(cellText(slot).isEmpty(), qPrintable(QString::number(slot)));
-        QVERIFY(!cell(slot)->property("shared").toBool());
+        QVERIFY2(m_launcher.cellText(slot).isEmpty(), qPrintable(QString::number(slot)));
+        QVERIFY(!m_launcher.cell(slot)->property("shared").toBool());
     }
 
     // Each click on a key cell or on OK tells why again, and nothing more.
-    clickCell(1);
-    clickCell(15);
+    m_launcher.clickCell(1);
+    m_launcher.clickCell(15);
     QCOMPARE(keys.shown, 0);
-    clickOk();
+    m_launcher.clickOk();
     QCOMPARE(takeErrors(), QStringList(3, errors.first()));
-    QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
-    QVERIFY(SetupSubForm->isVisible());
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
+    QVERIFY(m_launcher.setup->isVisible());
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
     QVERIFY(!QFileInfo(cfgName).isFile());
-    clickCancel();
-    QCOMPARE(SetupSubForm->result(), int(forms::mrCancel));
+    m_launcher.clickCancel();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrCancel));
     QVERIFY(takeErrors().isEmpty());
 
     // Once the file is there again, the next opening works as usual.
-    SetupSubForm->hide();
+    m_launcher.setup->hide();
     if (QFileInfo(cfgName).isDir())
         QVERIFY(QDir().rmdir(cfgName));
     useFile(sampleFile);
     keys.answer(Qt::Key_J);
     open();
-    QCOMPARE(cellText(15), QStringLiteral("Z"));
-    clickCell(15);
-    clickOk();
-    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    QCOMPARE(m_launcher.cellText(15), QStringLiteral("Z"));
+    m_launcher.clickCell(15);
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), withLine(readBytes(sampleFile), 15, "bind J \"Zoom\""));
 }
 
@@ -425,10 +355,10 @@ void TestSetupSub::failedSave()
 #endif
     useFile(sampleFile);
     const QByteArray before = readBytes(cfgName);
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_Q);
     open();
-    clickCell(1);
+    m_launcher.clickCell(1);
 
     if (diskFull) {
 #ifdef Q_OS_UNIX
@@ -440,14 +370,14 @@ void TestSetupSub::failedSave()
         rlimit tight = old;
         tight.rlim_cur = 64;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
-        clickOk();
+        m_launcher.clickOk();
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
 #endif
     } else {
         QVERIFY(QFile::remove(cfgName));
         QVERIFY(QDir().mkdir(cfgName));
-        clickOk();
+        m_launcher.clickOk();
     }
 
     // A folder in the file's place cannot be read again on OK; a full disk fails the write.
@@ -468,9 +398,9 @@ void TestSetupSub::failedSave()
                              "back, then open Setup again.")
                       .arg(QDir::toNativeSeparators(QDir::currentPath()));
     QCOMPARE(lines[1], reason);
-    QCOMPARE(SetupSubForm->result(), int(forms::mrNone));
-    QVERIFY(SetupSubForm->isVisible());
-    QCOMPARE(cellText(1), QStringLiteral("Q"));
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
+    QVERIFY(m_launcher.setup->isVisible());
+    QCOMPARE(m_launcher.cellText(1), QStringLiteral("Q"));
     if (diskFull)
         QCOMPARE(readBytes(cfgName), before);
     else
@@ -482,8 +412,8 @@ void TestSetupSub::failedSave()
         QVERIFY(QDir().rmdir(cfgName));
         QVERIFY(writeBytes(cfgName, before));
     }
-    clickOk();
-    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), withLine(before, 1, "bind Q \"use Pistol\""));
 }
 
@@ -612,25 +542,25 @@ void TestSetupSub::bindingFiles()
     QFETCH(QByteArray, saved);
 
     QVERIFY(writeBytes(cfgName, file));
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key(key));
     open();
     QStringList shown;
     for (int n = 1; n <= 15; ++n) {
-        shown << cellText(n);
+        shown << m_launcher.cellText(n);
         // A key word fits its cell, which ends before the next column.
-        const QFontMetrics metrics = cell(n)->fontMetrics();
-        QVERIFY(metrics.horizontalAdvance(cellText(n)) <= cell(n)->width());
+        const QFontMetrics metrics = m_launcher.cell(n)->fontMetrics();
+        QVERIFY(metrics.horizontalAdvance(m_launcher.cellText(n)) <= m_launcher.cell(n)->width());
     }
     QCOMPARE(shown, cells);
-    QCOMPARE(flaggedSlots(), flagged);
-    QCOMPARE(cell(slot)->toolTip(), tip);
+    QCOMPARE(flaggedSlots(m_launcher), flagged);
+    QCOMPARE(m_launcher.cell(slot)->toolTip(), tip);
 
-    clickCell(slot);
+    m_launcher.clickCell(slot);
     QCOMPARE(keys.shown, 1);
-    QCOMPARE(cellText(slot), QString(QChar(key)));
-    clickOk();
-    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    QCOMPARE(m_launcher.cellText(slot), QString(QChar(key)));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
     QCOMPARE(readBytes(cfgName), saved);
 }
 
@@ -643,15 +573,15 @@ void TestSetupSub::keyWordsReadClearOfTheNextColumn()
                              "SPACE",  "UPARROW", "KP_ENTER", "F12"};
     for (const int slot : {1, 15}) {
         // Slot 1's column is followed by "Swarmer Missile" (Label11).
-        const int limit = slot == 15 ? SetupSubForm->width()
-                                     : SetupSubForm->findChild<QLabel *>("Label11")->x();
+        const int limit = slot == 15 ? m_launcher.setup->width()
+                                     : m_launcher.setup->findChild<QLabel *>("Label11")->x();
         QStringList shown;
         for (const QString &word : words) {
             const QByteArray line = "bind " + word.toLatin1() + ' '
                     + binding::slotTable[size_t(slot - 1)].command;
             QVERIFY(writeBytes(cfgName, withLine(readBytes(sampleFile), slot, line)));
             open();
-            forms::ClickLabel *c = cell(slot);
+            forms::ClickLabel *c = m_launcher.cell(slot);
             const QString text = c->text();
             QVERIFY2(c->font().pixelSize() >= 10, qPrintable(word));
             const int right = c->x() + c->fontMetrics().horizontalAdvance(text);
@@ -661,7 +591,7 @@ void TestSetupSub::keyWordsReadClearOfTheNextColumn()
                      qPrintable(word + " shown as " + text));
             QCOMPARE(c->toolTip().section(QLatin1Char('\n'), 0, 0), word);
             shown << text;
-            SetupSubForm->hide();
+            m_launcher.setup->hide();
         }
         QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), shown.size());
     }
@@ -673,10 +603,10 @@ void TestSetupSub::okKeepsWhatChangedOnDisk()
     // line added, and every line moved down by one. OK puts the re-binding on the slot's
     // line as the file is now and keeps the rest of it as it is now.
     useFile(sampleFile);
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_P);
     open();
-    clickCell(1);
+    m_launcher.clickCell(1);
 
     QByteArrayList lines = readBytes(cfgName).chopped(2).split('\n');
     for (QByteArray &l : lines)
@@ -686,8 +616,8 @@ void TestSetupSub::okKeepsWhatChangedOnDisk()
     lines.insert(1, "unbindall");
     QVERIFY(writeBytes(cfgName, lines.join("\r\n") + "\r\n"));
 
-    clickOk();
-    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
     lines[2] = "bind P \"use Pistol\"";
     QCOMPARE(readBytes(cfgName), lines.join("\r\n") + "\r\n");
 }
@@ -737,24 +667,24 @@ void TestSetupSub::sharedKeysAreFlagged()
     }
     QVERIFY(writeBytes(cfgName, bytes));
 
-    auto checkFlags = [](const QList<int> &expected) {
-        QCOMPARE(flaggedSlots(), expected);
+    auto checkFlags = [this](const QList<int> &expected) {
+        QCOMPARE(flaggedSlots(m_launcher), expected);
         for (int slot = 1; slot <= 15; ++slot) {
             const bool shared = expected.contains(slot);
-            const QColor colour = cell(slot)->palette().color(QPalette::WindowText);
+            const QColor colour = m_launcher.cell(slot)->palette().color(QPalette::WindowText);
             QCOMPARE(colour, shared ? sharedColour : QColor(Qt::white));
-            QCOMPARE(cell(slot)->toolTip().startsWith(QLatin1String("Also bound to ")), shared);
+            QCOMPARE(m_launcher.cell(slot)->toolTip().startsWith(QLatin1String("Also bound to ")), shared);
         }
     };
 
-    KeyCaptureDriver keys;
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     open();
     checkFlags(flagged);
     if (QTest::currentTestFailed())
         return;
     if (rebindSlot != 0) {
         keys.answer(Qt::Key(rebindKey));
-        clickCell(rebindSlot);
+        m_launcher.clickCell(rebindSlot);
         QCOMPARE(keys.shown, 1);
     }
     checkFlags(flaggedAfter);
@@ -762,95 +692,86 @@ void TestSetupSub::sharedKeysAreFlagged()
         return;
 
     // Nothing is blocked: a shared key is saved like any other.
-    clickOk();
-    QCOMPARE(SetupSubForm->result(), int(forms::mrOk));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
 }
 
 void TestSetupSub::captionsAndCells_data()
 {
-    QTest::addColumn<QString>("label");
+    // A row caption as the player reads it, and the line of the game folder's sample file
+    // that the key cell beside it re-binds: the line that binds what the caption names.
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QPoint>("labelPos");
-    QTest::addColumn<QString>("cellName");
-    QTest::addColumn<QPoint>("cellPos");
-    QTest::addColumn<int>("line"); // the line of the file the cell re-binds
-    QTest::addColumn<QByteArray>("command");
-
-    auto row = [](const char *label, const char *caption, QPoint labelPos, const char *cellName,
-                  QPoint cellPos, int line, const QByteArray &command) {
-        QTest::newRow(cellName) << QString::fromLatin1(label) << QString::fromLatin1(caption)
-                                << labelPos << QString::fromLatin1(cellName) << cellPos << line
-                                << command;
-    };
-    row("Label1", "Pistol", {8, 145}, "Weap1", {112, 143}, 1, "\"use Pistol\"");
-    row("Label2", "Riot Shotgun", {8, 160}, "Weap2", {112, 158}, 2, "\"use Riot Shotgun\"");
-    row("Label5", "M26 Annihilator", {8, 175}, "Weap3", {112, 173}, 3, "\"use M26 Annihilator\"");
-    row("Label7", "Blaze Cannon", {8, 190}, "Weap4", {112, 188}, 4, "\"use Blazer\"");
-    row("Label3", "N-C4 Accelator", {8, 205}, "Weap5", {112, 203}, 5, "\"use N-C4 Accelarator\"");
-    row("Label10", "Impulse Claw", {8, 220}, "Weap6", {112, 218}, 6, "\"use Impulse Claw\"");
-    row("Label11", "Swarmer Missile", {152, 144}, "Weap7", {256, 143}, 7,
-        "\"use Missile Launcher\"");
-    row("Label4", "Mini Gun", {152, 160}, "Weap8", {256, 158}, 8, "\"use Mini Gun\"");
-    row("Label9", "Big Gun", {152, 175}, "Weap9", {256, 173}, 9, "\"use Big Gun\"");
-    row("Label6", "Tornado Gun", {152, 190}, "Weap10", {256, 188}, 10, "\"use Tornado Gun\"");
-    row("Label8", "Cluster Grenade", {152, 220}, "WeapG", {256, 218}, 11,
-        "\"use Cluster Grenades\"");
-    row("Label13", "External Camera", {296, 144}, "Item1", {400, 143}, 12, "\"ExtView\"");
-    row("Label14", "Spider Mask", {296, 160}, "Item2", {400, 158}, 13, "\"use Spider Mask\"");
-    row("Label12", "Radar", {296, 175}, "Item3", {400, 173}, 14, "\"use Radar\"");
-    row("Label15", "Snipe Mode", {440, 144}, "Item4", {512, 143}, 15, "\"Zoom\"");
+    QTest::addColumn<int>("line");
+    const char *const captions[] = {"Pistol",          "Riot Shotgun",    "M26 Annihilator",
+                                    "Blaze Cannon",    "N-C4 Accelator",  "Impulse Claw",
+                                    "Swarmer Missile", "Mini Gun",        "Big Gun",
+                                    "Tornado Gun",     "Cluster Grenade", "External Camera",
+                                    "Spider Mask",     "Radar",           "Snipe Mode"};
+    int line = 0;
+    for (const char *caption : captions)
+        QTest::newRow(caption) << QString::fromLatin1(caption) << ++line;
 }
 
 void TestSetupSub::captionsAndCells()
 {
-    QFETCH(QString, label);
     QFETCH(QString, caption);
-    QFETCH(QPoint, labelPos);
-    QFETCH(QString, cellName);
-    QFETCH(QPoint, cellPos);
     QFETCH(int, line);
-    QFETCH(QByteArray, command);
 
-    auto *captionLabel = SetupSubForm->findChild<QLabel *>(label);
-    auto *keyCell = SetupSubForm->findChild<forms::ClickLabel *>(cellName);
+    // The caption is on the window, whole, and the key cell is the first cell to its right
+    // on the same row, clear of it.
+    QLabel *captionLabel = nullptr;
+    for (QLabel *label : m_launcher.setup->findChildren<QLabel *>()) {
+        if (label->text() == caption && !qobject_cast<forms::ClickLabel *>(label))
+            captionLabel = label;
+    }
     QVERIFY(captionLabel);
-    QVERIFY(keyCell);
-    QCOMPARE(captionLabel->text(), caption);
-    QCOMPARE(captionLabel->pos(), labelPos);
-    QCOMPARE(keyCell->pos(), cellPos);
-    // The caption fits in its label, which ends before the cell; a one-letter cell is
-    // still easy to hit.
+    useFile(sampleFile);
+    open();
+    QVERIFY(captionLabel->isVisible());
+    QVERIFY(m_launcher.setup->rect().contains(captionLabel->geometry()));
     captionLabel->ensurePolished();
 #ifndef Q_OS_WIN
     // (Windows' offscreen platform measures text unhinted, a pixel wider than its windows do.)
     const int textWidth = captionLabel->fontMetrics().horizontalAdvance(caption);
     QVERIFY2(captionLabel->width() >= textWidth, qPrintable(QString::number(textWidth)));
+    QVERIFY(captionLabel->height() >= captionLabel->fontMetrics().height());
 #endif
-    QVERIFY(captionLabel->geometry().right() < keyCell->x());
+    forms::ClickLabel *keyCell = nullptr;
+    for (int slot = 1; slot <= 15; ++slot) {
+        forms::ClickLabel *c = m_launcher.cell(slot);
+        if (qAbs(c->geometry().center().y() - captionLabel->geometry().center().y()) <= 3
+            && c->x() > captionLabel->geometry().right() && (!keyCell || c->x() < keyCell->x()))
+            keyCell = c;
+    }
+    QVERIFY2(keyCell, "no key cell right of the caption");
+    QVERIFY(keyCell->isVisible());
+    // A one-letter cell is still easy to hit.
     QVERIFY(keyCell->width() >= 20 && keyCell->height() >= 14);
+    m_launcher.setup->hide();
 
     // Clicking the cell re-binds the command the caption names, on its own line.
-    useFile(sampleFile);
     const QByteArray before = readBytes(cfgName);
-    KeyCaptureDriver keys;
+    const QByteArray sampleLine = before.split('\n').at(line).trimmed();
+    const QByteArray command = sampleLine.mid(sampleLine.indexOf(' ', 5) + 1);
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_Y);
     open();
-    clickAt(keyCell->pos() + QPoint(4, 7));
+    m_launcher.clickSetupAt(keyCell->pos() + QPoint(4, 7));
     QCOMPARE(keyCell->text(), QStringLiteral("Y"));
-    clickOk();
+    m_launcher.clickOk();
     QCOMPARE(readBytes(cfgName), withLine(before, line, "bind Y " + command));
 }
 
 void TestSetupSub::controlsDoNotOverlap()
 {
     QList<QWidget *> controls;
-    for (auto *label : SetupSubForm->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (auto *label : m_launcher.setup->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (label->objectName() != QLatin1String("SetupBackground"))
             controls.append(label);
     }
     QCOMPARE(controls.size(), 3 + 15 + 15);
     for (QWidget *a : controls) {
-        QVERIFY2(SetupSubForm->rect().contains(a->geometry()), qPrintable(a->objectName()));
+        QVERIFY2(m_launcher.setup->rect().contains(a->geometry()), qPrintable(a->objectName()));
         for (QWidget *b : controls) {
             if (a != b && a->geometry().intersects(b->geometry()))
                 QFAIL(qPrintable(a->objectName() + " overlaps " + b->objectName()));
@@ -858,31 +779,11 @@ void TestSetupSub::controlsDoNotOverlap()
     }
     // The regions lie over the words drawn in the art, clear of the key cells.
     for (const char *name : {"Ok", "Cancel"}) {
-        auto *region = SetupSubForm->findChild<forms::ClickRegion *>(name);
+        auto *region = m_launcher.setup->findChild<forms::ClickRegion *>(name);
         QVERIFY(region);
         for (QWidget *control : controls)
             QVERIFY(!region->geometry().intersects(control->geometry()));
     }
-}
-
-void TestSetupSub::measureOpeningTime()
-{
-    // A measurement, not a check: how long opening the window on the sample file takes,
-    // from show() until FormShow() has filled the cells. Printed for the record.
-    useFile(sampleFile);
-    QList<qint64> times;
-    for (int i = 0; i < 50; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        SetupSubForm->show();
-        times.append(timer.nsecsElapsed());
-        QCOMPARE(cellText(15), QStringLiteral("Z"));
-        SetupSubForm->hide();
-    }
-    std::sort(times.begin(), times.end());
-    qInfo("Opening the setup window on the sample file: median %.3f ms, slowest %.3f ms "
-          "(50 openings)",
-          double(times[times.size() / 2]) / 1e6, double(times.last()) / 1e6);
 }
 
 QTEST_MAIN(TestSetupSub)

@@ -13,6 +13,7 @@
 #include "launcher/SetupMain.h"
 #include "launcher/SetupSub.h"
 #include "tests/launcherfixture.h"
+#include "tests/modaldriver.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
@@ -56,18 +57,6 @@ template<typename T> T *control(QWidget *window, const char *name)
     return w;
 }
 
-// Once `window` is modal, runs `close` on it; until then looks again at the next turn of
-// the event loop, a bounded number of times. Nothing waits on the clock.
-void closeWhenModal(forms::Form *window, std::function<void()> close, int turns = 1000)
-{
-    QTimer::singleShot(0, window, [window, close, turns] {
-        if (window->isModal())
-            close();
-        else if (turns > 0)
-            closeWhenModal(window, close, turns - 1);
-    });
-}
-
 } // namespace
 
 class TestSoak : public QObject
@@ -83,7 +72,7 @@ private slots:
     void creditsKeepCycling();
 
 private:
-    std::unique_ptr<TVantorixSetupMain> m_app;
+    testsupport::Launcher m_launcher;
     QStringList m_errors;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_startDir;
@@ -104,13 +93,13 @@ void TestSoak::initTestCase()
     cfg.write("bind W \"+forward\"\r\n");
     cfg.close();
 
-    m_app = testsupport::createLauncher(&m_errors);
-    QVERIFY(VantorixSetupMain && SetupSubForm && AboutForm);
+    m_launcher = testsupport::createLauncher(&m_errors);
+    QVERIFY(m_launcher.main && m_launcher.setup && m_launcher.about);
 }
 
 void TestSoak::cleanupTestCase()
 {
-    m_app.reset();
+    m_launcher = {};
     QDir::setCurrent(m_startDir);
     m_dir.reset();
 }
@@ -121,35 +110,38 @@ void TestSoak::openAndCloseWindowsThousandsOfTimes()
     // Escape. Ten rounds of a hundred openings of each.
     constexpr int rounds = 10;
     constexpr int perRound = 100;
-    VantorixSetupMain->show();
-    QVERIFY(VantorixSetupMain->isVisible());
-    auto *setupRegion = control<forms::ClickRegion>(VantorixSetupMain, "Setup");
-    auto *aboutLabel = control<forms::ClickLabel>(VantorixSetupMain, "AboutLabel");
-    auto *cancel = control<forms::ClickRegion>(SetupSubForm, "Cancel");
+    m_launcher.main->show();
+    QVERIFY(m_launcher.main->isVisible());
+    auto *setupRegion = control<forms::ClickRegion>(m_launcher.main, "Setup");
+    auto *aboutLabel = control<forms::ClickLabel>(m_launcher.main, "AboutLabel");
+    auto *cancel = control<forms::ClickRegion>(m_launcher.setup, "Cancel");
 
     QList<qint64> memory;
     int setupOpenings = 0;
     int aboutOpenings = 0;
     for (int round = 0; round < rounds; ++round) {
         for (int i = 0; i < perRound; ++i) {
-            if (i % 2 == 0)
-                closeWhenModal(SetupSubForm,
-                               [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
-            else
-                closeWhenModal(SetupSubForm, [] { QTest::keyClick(SetupSubForm, Qt::Key_Escape); });
-            QTest::mouseClick(setupRegion, Qt::LeftButton);
-            QVERIFY(!SetupSubForm->isVisible());
-            QCOMPARE(SetupSubForm->result(), int(forms::mrCancel));
+            QVERIFY(testsupport::openModal(
+                    m_launcher.setup, [setupRegion] { QTest::mouseClick(setupRegion, Qt::LeftButton); },
+                    [this, cancel, i] {
+                        if (i % 2 == 0)
+                            QTest::mouseClick(cancel, Qt::LeftButton);
+                        else
+                            QTest::keyClick(m_launcher.setup, Qt::Key_Escape);
+                    }));
+            QVERIFY(!m_launcher.setup->isVisible());
+            QCOMPARE(m_launcher.setup->result(), int(forms::mrCancel));
             ++setupOpenings;
 
-            closeWhenModal(AboutForm, [] { QTest::keyClick(AboutForm, Qt::Key_Escape); });
-            QTest::mouseClick(aboutLabel, Qt::LeftButton);
-            QVERIFY(!AboutForm->isVisible());
-            QCOMPARE(AboutForm->result(), int(forms::mrCancel));
+            QVERIFY(testsupport::openModal(
+                    m_launcher.about, [aboutLabel] { QTest::mouseClick(aboutLabel, Qt::LeftButton); },
+                    [this] { QTest::keyClick(m_launcher.about, Qt::Key_Escape); }));
+            QVERIFY(!m_launcher.about->isVisible());
+            QCOMPARE(m_launcher.about->result(), int(forms::mrCancel));
             ++aboutOpenings;
         }
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-        QVERIFY(VantorixSetupMain->isVisible());
+        QVERIFY(m_launcher.main->isVisible());
         memory.append(residentKb());
     }
     QCOMPARE(setupOpenings, rounds * perRound);
@@ -157,25 +149,20 @@ void TestSoak::openAndCloseWindowsThousandsOfTimes()
 
     const qint64 first = memory.first();
     const qint64 last = memory.last();
-    QStringList rest;
-    for (qint64 kb : memory)
-        rest.append(QString::number(kb));
-    qInfo("Resident memory after %d openings of the setup and the about window: %lld kB; "
-          "after %d: %lld kB (%+lld kB, %+.2f %%). Each round: %s kB",
-          perRound, first, rounds * perRound, last, last - first,
-          100.0 * double(last - first) / double(first), qPrintable(rest.join(' ')));
     QVERIFY(first > 0 && last > 0);
-    if (VANTORIX_SANITIZED) {
-        // The sanitizer's allocator holds freed blocks back on purpose: the process grows
-        // there whatever the program does.
-        qInfo("Sanitizer build: the memory figures are not checked");
-        return;
-    }
+    if (VANTORIX_SANITIZED)
+        QSKIP("The sanitizer's allocator holds freed blocks back on purpose: the process grows "
+              "there whatever the program does");
+    QStringList perRoundKb;
+    for (qint64 kb : memory)
+        perRoundKb.append(QString::number(kb));
     const qint64 allowed = std::max<qint64>(first / 20, 2048);
     QVERIFY2(last - first <= allowed,
-             qPrintable(QStringLiteral("grew by %1 kB, more than %2 kB")
+             qPrintable(QStringLiteral("grew by %1 kB, more than %2 kB; resident kB after each "
+                                       "round: %3")
                                 .arg(last - first)
-                                .arg(allowed)));
+                                .arg(allowed)
+                                .arg(perRoundKb.join(' '))));
 }
 
 void TestSoak::creditsKeepCycling_data()
@@ -251,13 +238,12 @@ void TestSoak::creditsKeepCycling()
     }
     // Every credit came round once a cycle, to the end.
     const int cycles = ticks / cycleTicks;
-    QStringList seen;
-    for (qsizetype i = 0; i < credits.size(); ++i) {
-        QVERIFY2(entries[i] >= cycles, qPrintable(QString::number(i)));
-        seen.append(QString::number(entries[i]));
-    }
-    qInfo("%d ticks: each credit came into view %s times (a cycle is at most %d ticks)", ticks,
-          qPrintable(seen.join('/')), cycleTicks);
+    for (qsizetype i = 0; i < credits.size(); ++i)
+        QVERIFY2(entries[i] >= cycles, qPrintable(QStringLiteral("credit %1 came into view %2 "
+                                                                "times, not %3")
+                                                         .arg(i)
+                                                         .arg(entries[i])
+                                                         .arg(cycles)));
 }
 
 QTEST_MAIN(TestSoak)

@@ -204,13 +204,11 @@ void TestSplash::screensAsDesigned()
     form->show();
     const QRect area = form->screen()->geometry();
     QCOMPARE(form->geometry().center(), area.center());
-    forms::ClickLabel *image = picture(form);
-    QVERIFY(image);
-    QCOMPARE(image->geometry(), QRect(0, 0, 640, 480));
+    QVERIFY(picture(form));
     const QImage expected(art);
     QCOMPARE(expected.size(), QSize(640, 480));
-    QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-             expected.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(form->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             expected.convertToFormat(QImage::Format_RGB32));
     form->hide();
     QCOMPARE(m_errors, QStringList());
 }

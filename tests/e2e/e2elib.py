@@ -69,7 +69,8 @@ class Display:
 
     _used = set()
 
-    def __init__(self):
+    def __init__(self, size=(SCREEN_W, SCREEN_H)):
+        self.size = size
         self.number = None
         self.proc = None
 
@@ -88,7 +89,7 @@ class Display:
             read_fd, write_fd = os.pipe()
             proc = subprocess.Popen(
                 ["Xvfb", f":{n}", "-displayfd", str(write_fd), "-screen", "0",
-                 f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp", "-noreset"],
+                 f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_fd,))
             os.close(write_fd)
             with os.fdopen(read_fd) as pipe:
@@ -323,9 +324,12 @@ class ProgramTest(unittest.TestCase):
     def game_was_running_when_released(self, record):
         return os.path.exists(os.path.join(self.starts, f"{record['pid']}.done"))
 
+    # The size of the test's screen.
+    screen_size = (SCREEN_W, SCREEN_H)
+
     def start_display(self):
         """Starts what the programs show their windows on: here a bare Xvfb."""
-        self.display = Display().start()
+        self.display = Display(self.screen_size).start()
         self.addCleanup(self.display.stop)
 
     def program_env(self, extra):

@@ -108,10 +108,10 @@ class AboutWindowTest(e2elib.ProgramTest):
                         message="Escape did not close the about window")
         time.sleep(0.5)
         closed = e2elib.wakeups_per_second(self.proc.pid, 4.0)
-        sys.stderr.write(f"launcher wake-ups a second: {scrolling:.1f} while the credits roll, "
-                         f"{closed:.2f} after the about window closed\n")
-        self.assertGreater(scrolling, 20, "the measurement does not see the credits' ticks")
-        self.assertLessEqual(closed, 1.0)
+        self.assertGreater(scrolling, 20, f"the measurement does not see the credits' ticks "
+                           f"({scrolling:.1f} wake-ups a second while they roll)")
+        self.assertLessEqual(closed, 1.0, f"{closed:.2f} wake-ups a second after the about "
+                             f"window closed")
         # Opened again, the credits roll as before.
         origin = self.click_about()
         first = self.credits(origin)

@@ -1,0 +1,127 @@
+# SPDX-License-Identifier: MIT
+"""The launcher at double size (QT_SCALE_FACTOR=2, as on a screen of twice the pixel density)
+on a real X display: the outline still follows the art, the art is drawn whole, and the words
+drawn in the art still take the clicks meant for them."""
+
+import os
+import time
+
+from PIL import Image
+
+import e2elib
+from e2elib import YELLOW
+from test_launcher import CONTROLS
+
+ART = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "launcher", "main.png")
+W, H = 406, 180
+SCALE = 2
+# Points of the main window, in the art's pixels: on the words drawn in the art, and on the
+# text of the "Others" choice (right of its round button).
+SETUP_WORD = (16 + 57 // 2, 149 + 25 // 2)
+START_WORD = (312 + 49 // 2, 144 + 15)
+EXIT_WORD = (360 + 43 // 2, 144 + 15)
+OTHERS_TEXT = (232 + 40, 152 + 9)
+# The setup window's OK, in its art's pixels.
+SETUP_OK = (432 + 24, 208 + 20)
+
+
+def close(a, b, tolerance=12):
+    return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+
+def uniform_points(art, pred, step=5):
+    """Points of the art whose neighbourhood of 7 x 7 pixels all meets `pred` and has about the
+    centre's colour: a scaled copy shows them with that colour, whatever its smoothing."""
+    px = art.load()
+    return [(x, y) for y in range(4, H - 4, step) for x in range(4, W - 4, step)
+            if all(pred(px[x + dx, y + dy]) and close(px[x + dx, y + dy], px[x, y])
+                   for dx in range(-3, 4) for dy in range(-3, 4))]
+
+
+class DoubleSize(e2elib.ProgramTest):
+    # The setup window at double size (1100 x 500) needs a screen wider than the usual one.
+    screen_size = (1600, 1000)
+
+    def launcher(self):
+        self.start("launcher", env={"QT_SCALE_FACTOR": str(SCALE)})
+        wid = self.display.window("Vantorix Launcher")
+        time.sleep(0.5)
+        self.wid = wid
+        self.origin = self.display.geometry(wid)[:2]
+        return wid
+
+    def at(self, point):
+        """The screen point of a point of the art."""
+        return self.origin[0] + SCALE * point[0], self.origin[1] + SCALE * point[1]
+
+    def click(self, point):
+        self.display.click(*self.at(point))
+
+    def window_under(self, point):
+        self.display.xdotool("mousemove", "--sync", *point)
+        out = self.display.xdotool("getmouselocation", "--shell")
+        return dict(line.split("=", 1) for line in out.splitlines())["WINDOW"]
+
+    def test_outline_and_art_line_up_at_double_size(self):
+        behind = self.display.screenshot()
+        wid = self.launcher()
+        x, y, w, h = self.display.geometry(wid)
+        self.assertEqual((w, h), (SCALE * W, SCALE * H))
+        shot = self.display.screenshot()
+        window = shot.crop((x, y, x + w, y + h))
+        if os.environ.get("VANTORIX_SHOT"):
+            window.save(os.environ["VANTORIX_SHOT"])  # to look at
+        self.assertFalse(any(p == YELLOW for p in window.getdata()),
+                         "yellow pixels of the art are on the screen")
+        art = Image.open(ART).convert("RGB")
+        # Inside the outline the screen shows the art, point for point at twice the distance
+        # (apart from the controls, which draw their text over it).
+        inside = [(px, py) for px, py in uniform_points(art, lambda p: p != YELLOW)
+                  if not any(cx - 4 <= px < cx + cw + 4 and cy - 4 <= py < cy + ch + 4
+                             for cx, cy, cw, ch in CONTROLS)]
+        self.assertGreater(len(inside), 100)
+        wrong = [(p, window.getpixel((SCALE * p[0], SCALE * p[1])), art.getpixel(p))
+                 for p in inside
+                 if not close(window.getpixel((SCALE * p[0], SCALE * p[1])), art.getpixel(p))]
+        self.assertEqual(wrong, [], "art not where it belongs")
+        # The cut-outs show what lies behind (the bare screen) and let the pointer through to
+        # it; the art's own points belong to the launcher.
+        cut = uniform_points(art, lambda p: p == YELLOW)
+        self.assertTrue(cut, "the art has no cut-out")
+        for p in cut[:: max(1, len(cut) // 20)]:
+            screen = self.at(p)
+            self.assertEqual(shot.getpixel(screen), behind.getpixel(screen), p)
+        self.assertNotEqual(self.window_under(self.at(cut[len(cut) // 2])), wid)
+        self.assertEqual(self.window_under(self.at(inside[len(inside) // 2])), wid)
+        self.assertNotEqual(self.window_under((x + 1, y + 1)), wid)
+
+    def test_setup_word_opens_the_setup_window_at_double_size(self):
+        self.launcher()
+        self.click(SETUP_WORD)
+        setup = self.display.window("Setup")
+        time.sleep(0.5)
+        sx, sy, sw, sh = self.display.geometry(setup)
+        self.assertEqual((sw, sh), (SCALE * 550, SCALE * 250))
+        # Its OK, drawn in its art, takes the click and closes it; the launcher stays.
+        self.display.click(sx + SCALE * SETUP_OK[0], sy + SCALE * SETUP_OK[1])
+        self.wait_until(lambda: not self.display.visible("Setup"),
+                        message="OK at double size did not close the setup window")
+        self.assertIsNone(self.proc.poll())
+
+    def test_others_and_start_run_the_other_batch_file_at_double_size(self):
+        self.launcher()
+        self.click(OTHERS_TEXT)
+        self.click(START_WORD)
+        self.assertEqual(self.wait_exit(), 0)
+        self.wait_until(self.started, message="Start at double size started nothing")
+        self.assertEqual([r["args"] for r in self.started()], [["cmd", "/c", "decafrun.bat"]])
+
+    def test_exit_word_closes_the_launcher_at_double_size(self):
+        self.launcher()
+        self.click(EXIT_WORD)
+        self.assertEqual(self.wait_exit(), 0)
+        self.assertEqual(self.started(), [])
+
+
+if __name__ == "__main__":
+    e2elib.main()
