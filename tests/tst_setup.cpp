@@ -845,7 +845,8 @@ void TestSetupSub::controlsDoNotOverlap()
 {
     QList<QWidget *> controls;
     for (auto *label : SetupSubForm->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->objectName() != QLatin1String("SetupBackground"))
+        // The art, and the regions over its words (checked below), left out.
+        if (!QStringList {"SetupBackground", "Ok", "Cancel"}.contains(label->objectName()))
             controls.append(label);
     }
     QCOMPARE(controls.size(), 3 + 15 + 15);
