@@ -5,21 +5,9 @@
 
 namespace {
 
-const char tagProperty[] = "Tag";
-
 // The timer's interval asks for "as often as the platform allows", which must not become a
 // thousand ticks a second: at most 64 (one tick every 15.625 ms, so every 16 ms here).
 constexpr int shortestTickMs = 16;
-
-int tagOf(const QWidget *child)
-{
-    return child->property(tagProperty).toInt();
-}
-
-void setTag(QWidget *child, int tag)
-{
-    child->setProperty(tagProperty, tag);
-}
 
 } // namespace
 
@@ -64,6 +52,18 @@ void TScrollingCreditsBox::setPaused(bool paused)
     update();
 }
 
+QColor TScrollingCreditsBox::color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TScrollingCreditsBox::setColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+}
+
 QList<QWidget *> TScrollingCreditsBox::credits() const
 {
     // A child window is not drawn inside the panel, so it takes no part in the scroll.
@@ -86,13 +86,21 @@ void TScrollingCreditsBox::StartCredits()
         for (QWidget *child : items) {
             child->move(child->x(), top);
             top += child->height() + m_compSpace;
-            setTag(child, 0);
         }
-        setTag(items.last(), 1);
+        m_tail = items.last();
     }
     m_started = true;
     Timer->setInterval(shortestTickMs);
     updateTimer();
+}
+
+QWidget *TScrollingCreditsBox::tail() const
+{
+    // The one marked, unless it has left the panel or is gone: then the last child.
+    if (m_tail && m_tail->parentWidget() == this && !m_tail->isWindow())
+        return m_tail;
+    const QList<QWidget *> items = credits();
+    return items.isEmpty() ? nullptr : items.last();
 }
 
 void TScrollingCreditsBox::updateTimer()
@@ -137,18 +145,9 @@ void TScrollingCreditsBox::ScrollTick()
         QWidget *child = items.at(i);
         if (child->y() + child->height() >= 0)
             continue;
-        // The last in line; when it has gone (removed from the panel), the last child.
-        QWidget *tail = items.last();
-        for (QWidget *candidate : items) {
-            if (tagOf(candidate) != 0) {
-                tail = candidate;
-                break;
-            }
-        }
+        const QWidget *last = tail();
         const int gap = i == 0 ? height() : m_compSpace;
-        child->move(child->x(), tail->y() + tail->height() + gap);
-        for (QWidget *other : items)
-            setTag(other, 0);
-        setTag(child, 1);
+        child->move(child->x(), last->y() + last->height() + gap);
+        m_tail = child;
     }
 }

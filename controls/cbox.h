@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 
 class QTimer;
 
@@ -11,7 +13,7 @@ class QTimer;
 // panel; each tick moves them all up by ScrollStep pixels, and a child that has left the
 // top edge is put back at the end of the column, CompSpace pixels below the current last
 // one (the first child gets a whole panel height of room instead, so the credits restart
-// from below the edge). The last child in line carries the dynamic property "Tag" = 1.
+// from below the edge).
 // The timer runs only while there is something to move on screen: once started, while the
 // panel is shown and not paused. A hidden or paused panel costs the program no wake-ups.
 class TScrollingCreditsBox : public QFrame
@@ -20,6 +22,9 @@ class TScrollingCreditsBox : public QFrame
     Q_PROPERTY(int CompSpace READ compSpace WRITE setCompSpace)
     Q_PROPERTY(int ScrollStep READ scrollStep WRITE setScrollStep)
     Q_PROPERTY(bool Paused READ paused WRITE setPaused)
+    // The background; a style sheet sets it as qproperty-Color, a colour kept in the palette:
+    // a style sheet background would be painted anew whole on every tick.
+    Q_PROPERTY(QColor Color READ color WRITE setColor)
 
 public:
     explicit TScrollingCreditsBox(QWidget *parent = nullptr);
@@ -34,10 +39,18 @@ public:
     bool paused() const { return m_paused; }
     void setPaused(bool paused);
 
+    QColor color() const;
+    void setColor(const QColor &color);
+
     // Shows every child, lines them up from the bottom edge down and starts the scroll.
     void StartCredits();
     // One step of the scroll; called by the timer.
     void ScrollTick();
+
+    // The child last in line, below which the next child to leave the top edge goes: the
+    // last one to have wrapped, or the last child when none has (or that one has left the
+    // panel). Null when the panel has no children.
+    QWidget *tail() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,6 +65,8 @@ private:
 
     // Drives the scroll, as often as the platform allows but at most 64 times a second.
     QTimer *Timer = nullptr;
+    // The child last in line, as StartCredits() and the wraps since have left it.
+    QPointer<QWidget> m_tail;
     int m_compSpace = 10;
     int m_scrollStep = 1;
     bool m_paused = false;

@@ -44,32 +44,10 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 // Equal when ASCII case is ignored; bytes above 127 compare as they are.
 bool sameIgnoringCase(QByteArrayView a, QByteArrayView b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-// Whether the text is the command of the slot table, ASCII case ignored.
-bool isCommand(QByteArrayView text, const char *command)
-{
-    qsizetype i = 0;
-    for (; i < text.size() && command[i] != '\0'; ++i) {
-        if (asciiLower(text[i]) != asciiLower(command[i]))
-            return false;
-    }
-    return i == text.size() && command[i] == '\0';
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 QByteArrayView trimmedBlanks(QByteArrayView text)
@@ -136,7 +114,7 @@ int boundSlot(QByteArrayView line)
     if (!bind)
         return 0;
     for (const Slot &slot : slotTable) {
-        if (isCommand(bind->rest, slot.command))
+        if (sameIgnoringCase(bind->rest, slot.command))
             return slot.number;
     }
     return 0;
@@ -469,7 +447,7 @@ std::array<BindingFile::AlsoBound, 15> BindingFile::alsoBoundEach() const
             if (n == m_slotLines[i])
                 continue;
             const bool sameKey = sameIgnoringCase(bind->key, keys[i]);
-            if (isCommand(bind->rest, slot.command)) {
+            if (sameIgnoringCase(bind->rest, slot.command)) {
                 if (!sameKey)
                     addOnce(others[i].keys, bind->key);
             } else if (sameKey && !other.isEmpty()) { // bind K "" binds nothing

@@ -5,54 +5,24 @@
 
 namespace forms {
 
-namespace {
-
-void trackPress(QMouseEvent *event, bool &pressed)
-{
-    pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-// True when the release completes a click: the press was on the control and the pointer
-// is still over it.
-bool trackRelease(QWidget *control, QMouseEvent *event, bool &pressed)
-{
-    const bool click = pressed && event->button() == Qt::LeftButton
-            && control->rect().contains(event->position().toPoint());
-    pressed = false;
-    event->accept();
-    return click;
-}
-
-} // namespace
-
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 { }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
-    trackPress(event, m_pressed);
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (trackRelease(this, event, m_pressed))
-        emit clicked();
-}
-
-ClickRegion::ClickRegion(QWidget *parent)
-    : QWidget(parent)
-{ }
-
-void ClickRegion::mousePressEvent(QMouseEvent *event)
-{
-    trackPress(event, m_pressed);
-}
-
-void ClickRegion::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (trackRelease(this, event, m_pressed))
+    // A click: the press was on the control and the pointer is still over it.
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
         emit clicked();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
@@ -53,11 +54,6 @@ Form::Form(QWidget *parent)
     : QDialog(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
 }
 
 void Form::designLoaded()
@@ -158,6 +154,17 @@ void Form::keyPressEvent(QKeyEvent *event)
         FormKeyPress(ch);
 }
 
+QString styleSheet(const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("The style sheet %s is missing from the program: %s", qPrintable(resource),
+                 qPrintable(file.errorString()));
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
 bool compositorPlacesWindows()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -170,8 +177,8 @@ void showError(QWidget *parent, const QString &message)
         return;
     }
     // The box is the desktop's own: it is no child widget of the window, whose black look
-    // (palette and style sheet) would cascade into it. It still belongs to the window, as
-    // its transient: placed over it and kept above it.
+    // (its style sheet) would cascade into it. It still belongs to the window, as its
+    // transient: placed over it and kept above it.
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
                     QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

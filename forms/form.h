@@ -69,6 +69,11 @@ private:
 // requests; the windows leave placement and activation to the compositor.
 bool compositorPlacesWindows();
 
+// The text of a style sheet built into the program, for its main window: a program's look is
+// one sheet, which the windows the main window owns take from it. The error box, no child of
+// any window, keeps the desktop's own look.
+QString styleSheet(const QString &resource);
+
 // The error box: a message above every window, titled with the program's name.
 void showError(QWidget *parent, const QString &message);
 // Tests record the messages instead of showing a box; an empty function restores the box.

@@ -6,7 +6,6 @@
 #include "ui_About.h"
 
 #include <QFile>
-#include <QFont>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
@@ -22,13 +21,6 @@ TAboutForm::TAboutForm(QWidget *parent)
     // uncovered at its bottom; under it, every tick would repaint the whole box.
     ui->ScrollingCreditsBox->raise();
 
-    // The credits repaint a strip on every tick of the scroll, so the memo is kept cheap
-    // to draw: its colours come from its palette and its font is set here rather than by
-    // a style sheet (which would send each of those repaints through the style sheet
-    // engine), and each line keeps its shaped glyphs instead of shaping them again.
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    ui->CreditMemo->setFont(font);
     QTextOption layout = ui->CreditMemo->document()->defaultTextOption();
     layout.setAlignment(Qt::AlignHCenter);
     ui->CreditMemo->document()->setDefaultTextOption(layout);
@@ -44,6 +36,8 @@ TAboutForm::TAboutForm(QWidget *parent)
     } else {
         qWarning("The credits are missing from the program: %s", qPrintable(credits.errorString()));
     }
+    // The credits repaint a strip on every tick of the scroll: each line keeps its shaped
+    // glyphs instead of shaping them again.
     for (QTextBlock block = ui->CreditMemo->document()->begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
 

@@ -14,15 +14,17 @@ TVantorixSetupMain::TVantorixSetupMain(QWidget *parent)
     : forms::Form(parent)
     , ui(std::make_unique<Ui::TVantorixSetupMain>())
 {
+    // The launcher's look; the windows this one opens are its children and take it too.
+    setStyleSheet(forms::styleSheet(QStringLiteral(":/launcher.qss")));
     ui->setupUi(this);
     designLoaded();
     new forms::FormShaper(this, ui->Background, ui->Background->pixmap().toImage());
     ui->Choice3dfx->setFocus();
 
-    connect(ui->Go, &forms::ClickRegion::clicked, this, &TVantorixSetupMain::GoClick);
-    connect(ui->CloseSetup, &forms::ClickRegion::clicked, this,
+    connect(ui->Go, &forms::ClickLabel::clicked, this, &TVantorixSetupMain::GoClick);
+    connect(ui->CloseSetup, &forms::ClickLabel::clicked, this,
             &TVantorixSetupMain::CloseSetupClick);
-    connect(ui->Setup, &forms::ClickRegion::clicked, this, &TVantorixSetupMain::SetupClick);
+    connect(ui->Setup, &forms::ClickLabel::clicked, this, &TVantorixSetupMain::SetupClick);
     connect(ui->AboutLabel, &forms::ClickLabel::clicked, this,
             &TVantorixSetupMain::AboutLabelClick);
     connect(ui->VerLabel, &forms::ClickLabel::clicked, this, &TVantorixSetupMain::AboutLabelClick);

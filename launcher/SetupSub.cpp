@@ -27,21 +27,29 @@ void setStyleProperty(QWidget *cell, const char *name, const QVariant &value)
     cell->update();
 }
 
-// The faces the window's style sheet has for key words (its "fit" selectors), the most
-// legible first: Arial, then its narrow cut, never smaller than reads easily. A key letter
-// has the cells' own face (no "fit").
-struct KeyWordFace
+// The faces a key is set in, bold: a key letter in the cells' own, a key word (MOUSE1,
+// UPARROW) in the most legible of the others that fits its cell, which ends before the next
+// column: Arial, then its narrow cut, never smaller than reads easily.
+struct KeyFace
 {
-    const char *fit;
     const char *family;
     int pixelSize;
 };
-constexpr KeyWordFace keyWordFaces[] = {
-        {"11", "Arial", 11},
-        {"10", "Arial", 10},
-        {"narrow11", "Arial Narrow", 11},
-        {"narrow10", "Arial Narrow", 10},
+constexpr KeyFace keyLetterFace {"Arial", 13};
+constexpr KeyFace keyWordFaces[] = {
+        {"Arial", 11},
+        {"Arial", 10},
+        {"Arial Narrow", 11},
+        {"Arial Narrow", 10},
 };
+
+QFont keyFont(const KeyFace &face)
+{
+    QFont font {QLatin1String(face.family)};
+    font.setPixelSize(face.pixelSize);
+    font.setBold(true);
+    return font;
+}
 
 // Pixels a cell's text keeps clear of its right edge, which lies close to the next column or
 // on the window's edge.
@@ -53,17 +61,18 @@ int textWidth(const QWidget *cell)
     return cell->width() - cellMargin;
 }
 
-// The face in which a key word fits the cell: the first that does, or the last.
-const char *fittingFace(const QWidget *cell, const QString &word)
+// The font a key is shown in: for a key word the first face in which it fits the cell, or
+// the last.
+QFont fittingFont(const QWidget *cell, const QString &key)
 {
-    QFont font = cell->font();
-    for (const KeyWordFace &face : keyWordFaces) {
-        font.setFamily(QLatin1String(face.family));
-        font.setPixelSize(face.pixelSize);
-        if (QFontMetrics(font).horizontalAdvance(word) <= textWidth(cell))
-            return face.fit;
+    if (key.size() <= 1)
+        return keyFont(keyLetterFace);
+    for (const KeyFace &face : keyWordFaces) {
+        const QFont font = keyFont(face);
+        if (QFontMetrics(font).horizontalAdvance(key) <= textWidth(cell))
+            return font;
     }
-    return std::end(keyWordFaces)[-1].fit;
+    return keyFont(std::end(keyWordFaces)[-1]);
 }
 
 } // namespace
@@ -84,8 +93,8 @@ TSetupSubForm::TSetupSubForm(QWidget *parent)
         connect(cell, &forms::ClickLabel::clicked, this,
                 [this, number = slot.number] { KeyCellClick(number); });
     }
-    connect(ui->Ok, &forms::ClickRegion::clicked, this, &TSetupSubForm::OkClick);
-    connect(ui->Cancel, &forms::ClickRegion::clicked, this, &TSetupSubForm::CancelClick);
+    connect(ui->Ok, &forms::ClickLabel::clicked, this, &TSetupSubForm::OkClick);
+    connect(ui->Cancel, &forms::ClickLabel::clicked, this, &TSetupSubForm::CancelClick);
 }
 
 TSetupSubForm::~TSetupSubForm() = default;
@@ -93,11 +102,6 @@ TSetupSubForm::~TSetupSubForm() = default;
 QByteArray TSetupSubForm::ConfigStr(char key, const QByteArray &command) const
 {
     return binding::ConfigStr(key, command);
-}
-
-QByteArray TSetupSubForm::bindLine(int slot, char key) const
-{
-    return ConfigStr(key, binding::slotTable[size_t(slot - 1)].command);
 }
 
 TGetKeyForm *TSetupSubForm::keyForm()
@@ -156,7 +160,7 @@ void TSetupSubForm::KeyCellClick(int slot)
     // The slot's own line takes the new binding; a slot that nothing binds yet gets a new
     // last line.
     const char key = dialog->NewKey;
-    ConfigFile.storeLine(slot, bindLine(slot, key));
+    ConfigFile.store(slot, key);
     m_edits[size_t(slot - 1)] = key;
     showKeys();
 }
@@ -174,15 +178,12 @@ void TSetupSubForm::showKey(int slot, const QByteArray &word,
 {
     forms::ClickLabel *cell = keyCell(slot);
     const QString key = QString::fromLatin1(word);
-    // A key word (MOUSE1, UPARROW) is set in the most legible face that fits its cell, which
-    // ends before the next column, and is shown whole in the tooltip. One too long even in
-    // the narrowest face loses letters from its middle: its start and end tell MOUSE2 from
-    // MOUSE3 and MWHEELUP from MWHEELDOWN.
+    // A key word is shown whole in the tooltip. One too long for the cell even in the
+    // narrowest face loses letters from its middle: its start and end tell MOUSE2 from MOUSE3
+    // and MWHEELUP from MWHEELDOWN.
     const bool wordKey = key.size() > 1;
-    setStyleProperty(cell, "fit", QString());
-    if (wordKey)
-        setStyleProperty(cell, "fit", QString::fromLatin1(fittingFace(cell, key)));
     setStyleProperty(cell, "shared", !alsoBound.commands.isEmpty());
+    cell->setFont(fittingFont(cell, key));
     cell->setText(cell->fontMetrics().elidedText(key, Qt::ElideMiddle, textWidth(cell)));
 
     const auto listed = [](const QList<QByteArray> &texts) {
@@ -217,7 +218,7 @@ void TSetupSubForm::OkClick()
     if (saved) {
         for (int slot = 1; slot <= slotCount; ++slot) {
             if (const char key = m_edits[size_t(slot - 1)])
-                current.storeLine(slot, bindLine(slot, key));
+                current.store(slot, key);
         }
         saved = current.save(fileName);
     }

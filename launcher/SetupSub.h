@@ -48,8 +48,6 @@ private:
     void CancelClick();
 
     forms::ClickLabel *keyCell(int slot) const;
-    // The slot's bind line for a key, composed by ConfigStr.
-    QByteArray bindLine(int slot, char key) const;
     // Shows each slot's key word from the buffer, flags the keys that another line of the
     // file binds too, and names in the tooltip the other keys of the slot's command.
     void showKeys();

@@ -9,6 +9,7 @@ std::unique_ptr<TSplashScreen> createScreens()
 {
     auto splash1 = std::make_unique<TSplashScreen>(QStringLiteral("Splash1"),
                                                    QStringLiteral(":/splash/splash1.bmp"));
+    splash1->setStyleSheet(forms::styleSheet(QStringLiteral(":/splash.qss")));
     auto *splash2 = new TSplashScreen(QStringLiteral("Splash2"),
                                       QStringLiteral(":/splash/splash2.bmp"), splash1.get());
     auto *splash3 = new TSplashScreen(QStringLiteral("Splash3"),

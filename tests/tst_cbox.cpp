@@ -55,11 +55,12 @@ struct Column
         return result;
     }
 
+    // 1 for the child the box holds as the last in line, 0 for the others.
     QList<int> tags() const
     {
         QList<int> result;
         for (QWidget *child : children)
-            result.append(child->property("Tag").toInt());
+            result.append(child == box->tail() ? 1 : 0);
         return result;
     }
 

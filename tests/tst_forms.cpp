@@ -26,9 +26,9 @@ public:
     {
         resize(120, 80);
         designLoaded();
-        button = new forms::ClickRegion(this);
+        button = new forms::ClickLabel(this);
         button->setGeometry(10, 10, 40, 20);
-        connect(button, &forms::ClickRegion::clicked, this, &ProbeForm::buttonClick);
+        connect(button, &forms::ClickLabel::clicked, this, &ProbeForm::buttonClick);
     }
 
     QList<int> keysDown;
@@ -36,7 +36,7 @@ public:
     int shows = 0;
     int clicks = 0;
     bool failOnClick = false;
-    forms::ClickRegion *button;
+    forms::ClickLabel *button;
 
 protected:
     void FormShow() override { ++shows; }

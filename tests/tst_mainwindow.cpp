@@ -155,7 +155,7 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
     touch(QStringLiteral("decafrun.bat"));
     QTimer::singleShot(0, this, [&] {
         QTest::mouseClick(control<QRadioButton>(qPrintable(choice)), Qt::LeftButton);
-        QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+        QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
     });
     QTimer watchdog;
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -187,7 +187,7 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
     touch(QStringLiteral("decafrun.bat"));
     m_shellAccepts = shellAccepts;
     m_launcher.main->show();
-    QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors.first().startsWith(QLatin1String("Cannot open file 3dfxrun.bat\n")),
              qPrintable(m_errors.first()));
@@ -195,7 +195,7 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
     // The player can still pick the other mode and start.
     m_shellAccepts = true;
     QTest::mouseClick(control<QRadioButton>("ChoiceRegular"), Qt::LeftButton);
-    QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
     QCOMPARE(m_opened.last(), QStringLiteral("decafrun.bat"));
     QTRY_VERIFY(!m_launcher.main->isVisible());
 #endif
@@ -221,18 +221,18 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
     });
     m_launcher.main->show();
     QVERIFY(!QGuiApplication::overrideCursor());
-    QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QTest::qWait(300);
-    QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
     // A window that opens all the same is closed, so nothing hangs.
     const auto opens = [](QWidget *control, forms::Form *window) {
         return testsupport::openModal(
                 window, [control] { QTest::mouseClick(control, Qt::LeftButton); },
                 [window] { window->done(forms::mrCancel); });
     };
-    QVERIFY(!opens(control<forms::ClickRegion>("Setup"), m_launcher.setup));
+    QVERIFY(!opens(control<forms::ClickLabel>("Setup"), m_launcher.setup));
     QVERIFY(!opens(control<forms::ClickLabel>("AboutLabel"), m_launcher.about));
     QCOMPARE(m_opened, QStringList {"3dfxrun.bat"});
     QVERIFY(m_errors.isEmpty());
@@ -253,7 +253,7 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
                 m_opened.append(arguments.last());
                 return QCoreApplication::applicationPid();
             });
-    QTest::mouseClick(control<forms::ClickRegion>("Go"), Qt::LeftButton);
+    QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
     QTRY_VERIFY(!m_launcher.main->isVisible());
     QCOMPARE(m_opened.size(), 2);
     QVERIFY(!QGuiApplication::overrideCursor());
@@ -263,7 +263,7 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
 void TestMainWindow::exitEndsTheEventLoop()
 {
     QTimer::singleShot(0, this, [&] {
-        QTest::mouseClick(control<forms::ClickRegion>("CloseSetup"), Qt::LeftButton);
+        QTest::mouseClick(control<forms::ClickLabel>("CloseSetup"), Qt::LeftButton);
     });
     QTimer watchdog;
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -314,7 +314,7 @@ void TestMainWindow::setupOpensTheSetupWindow()
     m_launcher.main->show();
     QVERIFY(testsupport::openModal(
             m_launcher.setup,
-            [this] { QTest::mouseClick(control<forms::ClickRegion>("Setup"), Qt::LeftButton); },
+            [this] { QTest::mouseClick(control<forms::ClickLabel>("Setup"), Qt::LeftButton); },
             [this] { m_launcher.setup->done(2); }));
     QVERIFY(!m_launcher.setup->isVisible());
     QVERIFY(m_launcher.main->isVisible());

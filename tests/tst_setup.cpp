@@ -766,7 +766,8 @@ void TestSetupSub::controlsDoNotOverlap()
 {
     QList<QWidget *> controls;
     for (auto *label : m_launcher.setup->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->objectName() != QLatin1String("SetupBackground"))
+        // The art, and the regions over its words (checked below), left out.
+        if (!QStringList {"SetupBackground", "Ok", "Cancel"}.contains(label->objectName()))
             controls.append(label);
     }
     QCOMPARE(controls.size(), 3 + 15 + 15);
@@ -779,7 +780,7 @@ void TestSetupSub::controlsDoNotOverlap()
     }
     // The regions lie over the words drawn in the art, clear of the key cells.
     for (const char *name : {"Ok", "Cancel"}) {
-        auto *region = m_launcher.setup->findChild<forms::ClickRegion *>(name);
+        auto *region = m_launcher.setup->findChild<forms::ClickLabel *>(name);
         QVERIFY(region);
         for (QWidget *control : controls)
             QVERIFY(!region->geometry().intersects(control->geometry()));

@@ -112,9 +112,9 @@ void TestSoak::openAndCloseWindowsThousandsOfTimes()
     constexpr int perRound = 100;
     m_launcher.main->show();
     QVERIFY(m_launcher.main->isVisible());
-    auto *setupRegion = control<forms::ClickRegion>(m_launcher.main, "Setup");
+    auto *setupRegion = control<forms::ClickLabel>(m_launcher.main, "Setup");
     auto *aboutLabel = control<forms::ClickLabel>(m_launcher.main, "AboutLabel");
-    auto *cancel = control<forms::ClickRegion>(m_launcher.setup, "Cancel");
+    auto *cancel = control<forms::ClickLabel>(m_launcher.setup, "Cancel");
 
     QList<qint64> memory;
     int setupOpenings = 0;
