@@ -49,7 +49,7 @@ QByteArray makeConfig(qsizetype bytes, const char *lineEnd)
     return out;
 }
 
-void require(const forms::Result &result)
+void require(const core::Result &result)
 {
     if (!result.ok()) {
         std::printf("  failed: %s\n", qPrintable(result.error));

@@ -31,7 +31,7 @@
 extern char **environ;
 #endif
 
-namespace forms {
+namespace core {
 
 namespace {
 
@@ -284,4 +284,4 @@ void BatchFile::start(const QString &name, QObject *context, Done done)
 #endif
 }
 
-} // namespace forms
+} // namespace core

@@ -11,7 +11,7 @@
 
 class QObject;
 
-namespace forms {
+namespace core {
 
 // Runs the game's batch files. On Windows the shell opens the file with its default action;
 // everywhere else Wine's command interpreter runs it: the program named by the WINE
@@ -24,7 +24,7 @@ namespace forms {
 // started.
 class BatchFile
 {
-    Q_DECLARE_TR_FUNCTIONS(forms::BatchFile)
+    Q_DECLARE_TR_FUNCTIONS(core::BatchFile)
 
 public:
     BatchFile() = delete;
@@ -65,4 +65,4 @@ public:
 #endif
 };
 
-} // namespace forms
+} // namespace core

@@ -152,9 +152,9 @@ bool failedWith(const QFileDevice &file, int code)
 // The error box's message for a file that could not be read or written: the first line
 // ("Cannot open file vantorix.cfg"), then why, told from the system's error, and what the
 // player can do.
-forms::Result fileError(const char *firstLine, const QString &path, const QString &reason)
+core::Result fileError(const char *firstLine, const QString &path, const QString &reason)
 {
-    return forms::Result::failure(translated(firstLine).arg(QFileInfo(path).fileName())
+    return core::Result::failure(translated(firstLine).arg(QFileInfo(path).fileName())
                                   + QLatin1Char('\n') + reason);
 }
 
@@ -166,7 +166,7 @@ QString folderInPlace(const QFileInfo &info, const char *whatToDo)
             .arg(QDir::toNativeSeparators(info.absolutePath()), translated(whatToDo));
 }
 
-forms::Result loadError(const QFile &file, const QString &path)
+core::Result loadError(const QFile &file, const QString &path)
 {
     const char *firstLine = QT_TRANSLATE_NOOP("BindingFile", "Cannot open file %1");
     const QFileInfo info(path);
@@ -199,7 +199,7 @@ forms::Result loadError(const QFile &file, const QString &path)
 
 // `bytes`: what the save had to write; `systemError`: errno right after the failure (Qt
 // reports a write that stopped part way without the system's error).
-forms::Result saveError(const QSaveFile &file, const QString &path, qint64 bytes, int systemError)
+core::Result saveError(const QSaveFile &file, const QString &path, qint64 bytes, int systemError)
 {
     const char *firstLine = QT_TRANSLATE_NOOP("BindingFile", "Cannot create file %1");
     const QString unchanged = translated(QT_TRANSLATE_NOOP(
@@ -272,7 +272,7 @@ QByteArray ConfigStr(char key, const QByteArray &command)
     return result;
 }
 
-forms::Result BindingFile::load(const QString &path)
+core::Result BindingFile::load(const QString &path)
 {
     QFile file(path);
     // QFile refuses to open a directory, so a folder named vantorix.cfg fails here too.
@@ -354,7 +354,7 @@ QByteArray BindingFile::serialize() const
     return out;
 }
 
-forms::Result BindingFile::save(const QString &path) const
+core::Result BindingFile::save(const QString &path) const
 {
     const QByteArray bytes = serialize();
     QSaveFile file(path);

@@ -69,7 +69,7 @@ public:
     // file <name>" when the file is missing, unreadable or a directory, and a
     // second line with the cause and what the player can do; the buffer is
     // then left as it was.
-    forms::Result load(const QString &path);
+    core::Result load(const QString &path);
     // Replaces the buffer with the given bytes; earlier stores are dropped.
     void parse(const QByteArray &bytes);
 
@@ -79,7 +79,7 @@ public:
     // create file <name>" and a second line with the cause (a full disk, a
     // read-only file, a folder that takes no new files, ...) and what the
     // player can do, leaving the file that was there untouched.
-    forms::Result save(const QString &path) const;
+    core::Result save(const QString &path) const;
 
     int lineCount() const;
     // Line n without its line end; empty when there is no such line.

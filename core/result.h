@@ -3,10 +3,10 @@
 
 #include <QString>
 
-namespace forms {
+namespace core {
 
 // The outcome of an operation that can fail: success, or the message the error box shows.
-struct Result
+struct [[nodiscard]] Result
 {
     QString error;
 
@@ -15,4 +15,4 @@ struct Result
     explicit operator bool() const { return ok(); }
 };
 
-} // namespace forms
+} // namespace core

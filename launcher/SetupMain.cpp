@@ -69,7 +69,7 @@ void TVantorixSetupMain::GoClick()
         return;
     m_starting = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    forms::BatchFile::start(gameBatchFile(), this, [this](const forms::Result &started) {
+    core::BatchFile::start(gameBatchFile(), this, [this](const core::Result &started) {
         QApplication::restoreOverrideCursor();
         m_starting = false;
         // A game that did not get going is reported, and the launcher stays open so the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "launcher/SetupSub.h"
 
-#include "forms/clickcontrols.h"
+#include "forms/clicklabel.h"
 #include "forms/formshaper.h"
 #include "forms/virtualkeys.h"
 #include "launcher/GetKey.h"
@@ -132,7 +132,7 @@ void TSetupSubForm::FormShow()
     m_edits = {};
     for (int slot = 1; slot <= slotCount; ++slot)
         showKey(slot, {}, {});
-    const forms::Result loaded = ConfigFile.load(QString::fromLatin1(binding::fileName));
+    const core::Result loaded = ConfigFile.load(QString::fromLatin1(binding::fileName));
     m_loadError = loaded.error;
     if (!loaded) {
         forms::showError(this, m_loadError);
@@ -214,7 +214,7 @@ void TSetupSubForm::OkClick()
     // player's re-bindings go into the file as it is now, each on its slot's line there.
     const QString fileName = QString::fromLatin1(binding::fileName);
     binding::BindingFile current;
-    forms::Result saved = current.load(fileName);
+    core::Result saved = current.load(fileName);
     if (saved) {
         for (int slot = 1; slot <= slotCount; ++slot) {
             if (const char key = m_edits[size_t(slot - 1)])

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "splash/entry.h"
 
-#include "splash/Main.h"
+#include "splash/splashscreen.h"
 
 namespace splash {
 

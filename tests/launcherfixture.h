@@ -5,7 +5,7 @@
 // through the platform.
 
 #include "core/bindingfile.h"
-#include "forms/clickcontrols.h"
+#include "forms/clicklabel.h"
 #include "forms/form.h"
 #include "launcher/About.h"
 #include "launcher/GetKey.h"
@@ -25,6 +25,9 @@ namespace testsupport {
 // up front. Destroying the fixture (or assigning an empty one) destroys the launcher.
 struct Launcher
 {
+    // Puts the real error box back when the launcher goes, unless another launcher has set a
+    // recorder of its own since. Declared first: it goes last.
+    std::shared_ptr<void> errorBoxRecorder;
     std::unique_ptr<TVantorixSetupMain> owner;
     TVantorixSetupMain *main = nullptr;
     TSetupSubForm *setup = nullptr;
@@ -51,12 +54,18 @@ struct Launcher
 };
 
 // The launcher with its title set, and the error box replaced by a recorder that appends
-// each message to `errors`.
+// each message to `errors` for as long as the launcher lasts.
 inline Launcher createLauncher(QStringList *errors)
 {
+    static int recorders = 0;
+    const int recorder = ++recorders;
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(launcher::applicationTitle));
     forms::setErrorBox([errors](const QString &message) { errors->append(message); });
     Launcher launcher;
+    launcher.errorBoxRecorder = std::shared_ptr<void>(nullptr, [recorder](void *) {
+        if (recorder == recorders)
+            forms::setErrorBox({});
+    });
     launcher.owner = std::make_unique<TVantorixSetupMain>();
     launcher.main = launcher.owner.get();
     launcher.setup = launcher.main->setupForm();

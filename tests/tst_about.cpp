@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "launcher/About.h"
 #include "controls/cbox.h"
-#include "forms/clickcontrols.h"
+#include "forms/clicklabel.h"
 #include "launcher/pointer.h"
 #include "tests/launcherfixture.h"
 #include "tests/modaldriver.h"

@@ -49,7 +49,7 @@ private:
     };
     struct Outcome
     {
-        forms::Result result;
+        core::Result result;
         qint64 ms = 0; // from the start to the outcome
     };
 
@@ -92,7 +92,7 @@ void TestBatchFile::init()
 
 void TestBatchFile::cleanup()
 {
-    forms::BatchFile::setProcessStarter({});
+    core::BatchFile::setProcessStarter({});
     for (const qint64 pid : std::exchange(m_children, {}))
         ::kill(pid_t(pid), SIGKILL);
     for (auto it = m_oldEnv.cbegin(); it != m_oldEnv.cend(); ++it) {
@@ -141,10 +141,10 @@ std::optional<TestBatchFile::Outcome> TestBatchFile::startAndWait(const QString 
     QElapsedTimer timer;
     timer.start();
     QObject context;
-    forms::BatchFile::start(name, &context, [&](const forms::Result &result) {
+    core::BatchFile::start(name, &context, [&](const core::Result &result) {
         outcome = Outcome {result, timer.elapsed()};
     });
-    if (!QTest::qWaitFor([&] { return outcome.has_value(); }, forms::BatchFile::graceTimeMs + 5000))
+    if (!QTest::qWaitFor([&] { return outcome.has_value(); }, core::BatchFile::graceTimeMs + 5000))
         return std::nullopt;
     return outcome;
 }
@@ -228,7 +228,7 @@ void TestBatchFile::startRunsTheBatchFileThroughWine()
     // Started: the recorder hands back a process that is not the caller's child, which
     // counts as a game that got going.
     QList<Start> asked;
-    forms::BatchFile::setProcessStarter([&](const QString &program, const QStringList &arguments,
+    core::BatchFile::setProcessStarter([&](const QString &program, const QStringList &arguments,
                                             const QString &workingDirectory,
                                             int outputFd) -> qint64 {
         asked.append({program, arguments, workingDirectory,
@@ -238,7 +238,7 @@ void TestBatchFile::startRunsTheBatchFileThroughWine()
     });
     const std::optional<Outcome> outcome = startAndWait(batch);
     QVERIFY(outcome);
-    const forms::Result &result = outcome->result;
+    const core::Result &result = outcome->result;
 
     if (program.isEmpty()) {
         QCOMPARE(asked.size(), 0);
@@ -285,7 +285,7 @@ void TestBatchFile::wineLogPath()
         qunsetenv("XDG_STATE_HOME");
     else
         qputenv("XDG_STATE_HOME", state.toLocal8Bit());
-    QCOMPARE(forms::BatchFile::wineLogPath(), expected);
+    QCOMPARE(core::BatchFile::wineLogPath(), expected);
 }
 
 void TestBatchFile::realStartIsDetachedInTheGameFolderWithTheEnvironment()
@@ -310,7 +310,7 @@ void TestBatchFile::realStartIsDetachedInTheGameFolderWithTheEnvironment()
     QVERIFY(outcome);
     QVERIFY2(outcome->result.ok(), qPrintable(outcome->result.error));
     // It ended well at once: no need to wait for the grace time.
-    QVERIFY2(outcome->ms < forms::BatchFile::graceTimeMs / 2,
+    QVERIFY2(outcome->ms < core::BatchFile::graceTimeMs / 2,
              qPrintable(QString::number(outcome->ms)));
 
     QFile record(path(QStringLiteral("fake/wine.record")));
@@ -380,16 +380,16 @@ void TestBatchFile::wineEndingWithinTheGraceTime()
 
     fakeWine(commands);
     // The real start, with the stand-in's process id kept so that it ends with the test.
-    forms::BatchFile::setProcessStarter([this](const QString &program, const QStringList &arguments,
+    core::BatchFile::setProcessStarter([this](const QString &program, const QStringList &arguments,
                                                const QString &workingDirectory, int outputFd) {
         const qint64 pid
-                = forms::BatchFile::startProcess(program, arguments, workingDirectory, outputFd);
+                = core::BatchFile::startProcess(program, arguments, workingDirectory, outputFd);
         m_children.append(pid);
         return pid;
     });
     const std::optional<Outcome> outcome = startAndWait(QStringLiteral("3dfxrun.bat"));
     QVERIFY(outcome);
-    const qint64 grace = forms::BatchFile::graceTimeMs;
+    const qint64 grace = core::BatchFile::graceTimeMs;
     if (waitsForTheGraceTime)
         QVERIFY2(outcome->ms >= grace && outcome->ms < grace + 1000,
                  qPrintable(QString::number(outcome->ms)));
@@ -453,8 +453,8 @@ void TestBatchFile::watchEndsWithItsContext()
     fakeWine("sleep 0.5\nexit 1");
     int reported = 0;
     auto context = std::make_unique<QObject>();
-    forms::BatchFile::start(QStringLiteral("3dfxrun.bat"), context.get(),
-                            [&](const forms::Result &) { ++reported; });
+    core::BatchFile::start(QStringLiteral("3dfxrun.bat"), context.get(),
+                            [&](const core::Result &) { ++reported; });
     QTest::qWait(100);
     context.reset();
     QTest::qWait(1000);

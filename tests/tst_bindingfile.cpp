@@ -756,7 +756,7 @@ void TestBindingFile::loadFailureKeepsBuffer()
     QVERIFY(file.store(2, 'S'));
     const QByteArray before = file.serialize();
 
-    const forms::Result result = file.load(path);
+    const core::Result result = file.load(path);
     QVERIFY(!result.ok());
     QCOMPARE(result.error,
              QStringLiteral("Cannot open file vantorix.cfg\n")
@@ -777,7 +777,7 @@ void TestBindingFile::saveReplacesFileWithoutLeftovers()
     BindingFile file;
     QVERIFY(file.load(path).ok());
     QVERIFY(file.store(1, 'O'));
-    const forms::Result result = file.save(path);
+    const core::Result result = file.save(path);
     QVERIFY(result.ok());
     QCOMPARE(result.error, QString());
 
@@ -854,7 +854,7 @@ void TestBindingFile::saveFailureKeepsOldFile()
     BindingFile file;
     file.parse(withHeader({bindLine(1, "P")}));
     QVERIFY(file.store(1, 'Q'));
-    const forms::Result result = file.save(path);
+    const core::Result result = file.save(path);
     if (permissionCase && kind.endsWith(QLatin1String("folder")))
         QVERIFY(QFile::setPermissions(folder,
                                       QFile::permissions(folder) | QFileDevice::WriteOwner));

@@ -12,7 +12,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "core/bindingfile.h"
-#include "forms/clickcontrols.h"
+#include "forms/clicklabel.h"
 #include "launcher/GetKey.h"
 #include "launcher/SetupSub.h"
 #include "tests/launcherfixture.h"

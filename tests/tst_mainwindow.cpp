@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/batchfile.h"
-#include "forms/clickcontrols.h"
+#include "forms/clicklabel.h"
 #include "launcher/pointer.h"
 #include "tests/launcherfixture.h"
 #include "tests/modaldriver.h"
@@ -78,7 +78,7 @@ void TestMainWindow::init()
             ? std::optional(qgetenv("XDG_STATE_HOME"))
             : std::nullopt;
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
-    forms::BatchFile::setProcessStarter(
+    core::BatchFile::setProcessStarter(
             [this](const QString &, const QStringList &arguments, const QString &, int) -> qint64 {
                 m_opened.append(arguments.last());
                 errno = ENOEXEC;
@@ -90,7 +90,7 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     m_launcher = {};
-    forms::BatchFile::setProcessStarter({});
+    core::BatchFile::setProcessStarter({});
     if (m_hadWine)
         qputenv("WINE", m_oldWine);
     else
@@ -214,10 +214,10 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
     wine.write("#!/bin/sh\nsleep 1\necho 'wine: broken prefix' >&2\nexit 1\n");
     wine.close();
     QVERIFY(wine.setPermissions(wine.permissions() | QFile::ExeOwner));
-    forms::BatchFile::setProcessStarter([this, &wine](const QString &, const QStringList &arguments,
+    core::BatchFile::setProcessStarter([this, &wine](const QString &, const QStringList &arguments,
                                                       const QString &directory, int output) {
         m_opened.append(arguments.last());
-        return forms::BatchFile::startProcess(wine.fileName(), arguments, directory, output);
+        return core::BatchFile::startProcess(wine.fileName(), arguments, directory, output);
     });
     m_launcher.main->show();
     QVERIFY(!QGuiApplication::overrideCursor());
@@ -237,7 +237,7 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
     QCOMPARE(m_opened, QStringList {"3dfxrun.bat"});
     QVERIFY(m_errors.isEmpty());
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_errors.size(), 1, forms::BatchFile::graceTimeMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_errors.size(), 1, core::BatchFile::graceTimeMs);
     const QStringList lines = m_errors.first().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Cannot open file 3dfxrun.bat"));
     QVERIFY2(lines.value(1).startsWith(QLatin1String("The game did not start")),
@@ -248,7 +248,7 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
 
     // Start is there again.
     m_shellAccepts = true;
-    forms::BatchFile::setProcessStarter(
+    core::BatchFile::setProcessStarter(
             [this](const QString &, const QStringList &arguments, const QString &, int) -> qint64 {
                 m_opened.append(arguments.last());
                 return QCoreApplication::applicationPid();

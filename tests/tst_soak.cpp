@@ -8,7 +8,7 @@
 
 #include "controls/cbox.h"
 #include "core/bindingfile.h"
-#include "forms/clickcontrols.h"
+#include "forms/clicklabel.h"
 #include "launcher/About.h"
 #include "launcher/SetupMain.h"
 #include "launcher/SetupSub.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "forms/clickcontrols.h"
-#include "splash/Main.h"
+#include "forms/clicklabel.h"
+#include "splash/splashscreen.h"
 #include "splash/entry.h"
 
 #include <QDir>

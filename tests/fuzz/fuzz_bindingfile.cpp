@@ -424,7 +424,7 @@ void checkSaveAndLoad(const binding::BindingFile &file, const Model &model)
 {
     const QString path = scratchDir().filePath(QString::fromLatin1(binding::fileName));
     const QByteArray expected = file.serialize();
-    const forms::Result saved = file.save(path);
+    const core::Result saved = file.save(path);
     if (!saved.ok())
         fail("save() failed: " + saved.error.toStdString());
 
@@ -435,7 +435,7 @@ void checkSaveAndLoad(const binding::BindingFile &file, const Model &model)
     written.close();
 
     binding::BindingFile reloaded;
-    const forms::Result loaded = reloaded.load(path);
+    const core::Result loaded = reloaded.load(path);
     if (!loaded.ok())
         fail("load() failed: " + loaded.error.toStdString());
     expectEqual(toStd(reloaded.serialize()), toStd(expected),

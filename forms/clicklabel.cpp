@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/clickcontrols.h"
+#include "forms/clicklabel.h"
 
 #include <QMouseEvent>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "splash/Main.h"
+#include "splash/splashscreen.h"
 
-#include "ui_Main.h"
+#include "ui_splashscreen.h"
 
 #include <QPixmap>
 
