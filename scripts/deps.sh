@@ -1,23 +1,62 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages the build, the programs and the tests need, when missing.
+# Installs the Debian 12 packages of the groups named, when missing:
+#
+#   bash scripts/deps.sh player [screenshot] [tests] [windows]
+#
+#   player      building the two programs and running them: what scripts/install.sh and
+#               scripts/run.sh need on a player's machine
+#   screenshot  a virtual X display and a screenshot tool, for scripts/run.sh where there is
+#               no display
+#   tests       what every test adds (virtual displays, Wayland compositors, keyboard
+#               layouts, Wine, the sanitizer and valgrind builds, OCR of error boxes, ...)
+#   windows     what the Windows build, its Qt and its tests under Wine add
+#
+# With no group it installs them all. Each group installs what it needs on top of the
+# player's.
 set -euo pipefail
 
-packages=(
+player=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-liberation desktop-file-utils libglib2.0-bin
-  xvfb xdotool x11-utils imagemagick python3 python3-pil
-  x11-xkb-utils x11-xserver-utils  # setxkbmap and xset: keyboard layouts and Num Lock in tests
-  qt6-wayland weston xwayland
-  clang libclang-rt-14-dev valgrind
-  wine wine64
-  g++-mingw-w64-x86-64-posix dpkg-dev patch openbox  # the Windows build, its Qt and its tests
+  qt6-wayland      # the programs' windows in a Wayland session
+  fonts-liberation # Arial's metrics, which the windows are laid out in
+)
+screenshot=(xvfb xauth imagemagick)
+tests=(
+  "${screenshot[@]}" xdotool x11-utils python3 python3-pil
+  x11-xkb-utils x11-xserver-utils  # setxkbmap and xset: keyboard layouts and Num Lock
+  weston xwayland                  # Wayland: headless, nested in Xvfb, and with XWayland
+  dbus-daemon dbus-bin             # dbus-run-session: a private session bus for each test
+  desktop-file-utils libglib2.0-bin # menu entries checked and started as a desktop does
+  clang libclang-rt-14-dev valgrind # the sanitizer and fuzz builds, memcheck
+  wine wine64                      # the game's batch files started with the real Wine
   tesseract-ocr tesseract-ocr-eng  # OCR: real-window tests read the text of error boxes
 )
+windows=(
+  g++-mingw-w64-x86-64-posix dpkg-dev patch # the Windows build and its Qt from Debian's source
+  python3                                   # the programs' icon file
+  wine wine64 xvfb xdotool x11-utils openbox python3-pil # its tests under Wine
+)
+
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(player screenshot tests windows)
+wanted=("${player[@]}")
+for group in "${groups[@]}"; do
+  case "$group" in
+    player) ;;
+    screenshot) wanted+=("${screenshot[@]}") ;;
+    tests) wanted+=("${tests[@]}") ;;
+    windows) wanted+=("${windows[@]}") ;;
+    *) echo "deps.sh: unknown group '$group' (player, screenshot, tests, windows)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+declare -A seen=()
+for p in "${wanted[@]}"; do
+  [ -z "${seen[$p]+set}" ] || continue
+  seen[$p]=1
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -6,12 +6,13 @@
 #   bash scripts/install.sh [--build-dir DIR] GAME_FOLDER
 #   bash scripts/install.sh --uninstall GAME_FOLDER
 #
-# Install: installs what is missing (scripts/deps.sh) and builds the release preset, unless
-# --build-dir names a tree that is already built (then neither happens). The CMake install
-# rules (cmake/install.cmake) put launcher and splash, and the menu entries and icon, into a
-# private folder; from there they are copied to exactly the paths below: launcher and splash
-# into GAME_FOLDER itself, beside the game's batch files, and the entries and icon into the
-# XDG data folder ($XDG_DATA_HOME, by default ~/.local/share):
+# Install: installs what a player's build needs when it is missing (scripts/deps.sh player)
+# and builds the release preset, unless --build-dir names a tree that is already built (then
+# neither happens). The CMake install rules (cmake/install.cmake) put launcher and splash,
+# and the menu entries and icon, into a private folder; from there they are copied to exactly
+# the paths below: launcher and splash into GAME_FOLDER itself, beside the game's batch
+# files, and the entries and icon into the XDG data folder ($XDG_DATA_HOME, by default
+# ~/.local/share):
 #   applications/vantorix-launcher-ID.desktop, applications/vantorix-splash-ID.desktop
 #   icons/hicolor/32x32/apps/vantorix-ID.png, icons/hicolor/256x256/apps/vantorix-ID.png
 # ID is the start of the SHA-256 of the game folder's path: two game folders get entries of
@@ -220,7 +221,7 @@ if [ -n "$build" ]; then
   [ -f "$build/cmake_install.cmake" ] || die "not a configured CMake build folder: $build"
   real_path build -e -- "$build"
 else
-  bash "$root/scripts/deps.sh"
+  bash "$root/scripts/deps.sh" player
   (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release)
   build="$root/build/release"
   strip=(--strip)

@@ -20,7 +20,7 @@ done
 cd "$root"
 
 if [ -z "$build" ]; then
-  bash scripts/deps.sh
+  bash scripts/deps.sh player windows
   VANTORIX_QT_WINDOWS=$(bash scripts/windows-qt.sh | tail -n1)
   export VANTORIX_QT_WINDOWS
   cmake --preset windows >/dev/null

@@ -7,13 +7,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-launcher}
 case "$program" in launcher|splash) ;; *) echo "usage: $0 [launcher|splash]" >&2; exit 2 ;; esac
 
-bash "$root/scripts/deps.sh"
-cmake --preset default -S "$root" >/dev/null
-cmake --build --preset default --target "vantorix_$program"
+# A player's packages; without a display also a virtual one, for the screenshot below.
+display=0
+[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || display=1
+if [ $display = 1 ]; then bash "$root/scripts/deps.sh" player; else bash "$root/scripts/deps.sh" player screenshot; fi
+# The presets are read from the current folder: from wherever this was started, build there.
+(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target "vantorix_$program")
 exe="$root/build/default/$program/$program"
 cd "$root/examples"
 
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+if [ $display = 1 ]; then
   exec "$exe"
 fi
 

@@ -11,8 +11,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-bash scripts/deps.sh
-
 windows=1
 if [ "${VANTORIX_SKIP_WINDOWS:-}" = 1 ]; then
   if [ "${CI:-}" = true ]; then
@@ -22,6 +20,7 @@ if [ "${VANTORIX_SKIP_WINDOWS:-}" = 1 ]; then
     windows=0
   fi
 fi
+if [ $windows = 1 ]; then bash scripts/deps.sh player tests windows; else bash scripts/deps.sh player tests; fi
 if [ $windows = 1 ]; then
   echo "=== Qt for Windows"
   VANTORIX_QT_WINDOWS=$(bash scripts/windows-qt.sh | tail -n1)
@@ -31,13 +30,26 @@ fi
 jobs=$(nproc)
 presets=(default asan fuzz)
 [ $windows = 1 ] && presets+=(windows-test)
+skipped=()
 for preset in "${presets[@]}"; do
   echo "=== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "=== $preset tests"
-  ctest --preset "$preset" -j "$jobs"
+  log="build/$preset/ctest-output.log"
+  ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log"
+  # A test that could not run here (no root, no mount namespace) is reported as skipped.
+  while IFS= read -r line; do skipped+=("$preset: $line"); done \
+    < <(sed -n 's/^[[:space:]]*[0-9]* - \(.*(Skipped)\)$/\1/p' "$log")
 done
+if [ ${#skipped[@]} -gt 0 ]; then
+  printf 'Tests that did not run:\n'
+  printf '  %s\n' "${skipped[@]}"
+  if [ "${CI:-}" = true ]; then
+    echo "CI runs every test: the skipped ones above fail the run"
+    exit 1
+  fi
+fi
 
 if [ $windows = 1 ]; then
   echo "=== Windows package"

@@ -2,11 +2,13 @@
 """Helpers for the real-window tests: a private Xvfb display, the programs started in it,
 xdotool to click and type as a person would, and screenshots read pixel by pixel."""
 
+import ctypes
 import json
 import os
 import random
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -33,11 +35,99 @@ def with_extra(env, extra):
     return env
 
 
+def patience(seconds):
+    """How long to wait for something that takes `seconds` on a quiet machine: longer for a
+    sanitizer build or with other tests running (VANTORIX_TEST_PATIENCE, set by the test run)."""
+    return seconds * float(os.environ.get("VANTORIX_TEST_PATIENCE") or 1)
+
+
 def program(name):
     path = os.path.join(BUILD_DIR, name, name)
     if not os.path.exists(path):
-        raise unittest.SkipTest(f"{path} is not built")
+        raise AssertionError(f"{path} is not built")
     return path
+
+
+# --- Processes ------------------------------------------------------------------------------
+# Every process a test starts runs in a session of its own (spawn()), and the test process is
+# a child subreaper: whatever detaches from its parent (a daemon, a game started in a session
+# of its own, a helper forked by a library) comes to it and not to init. At the end of each
+# test, end_processes() kills every process below the test process and collects it.
+
+PR_SET_CHILD_SUBREAPER = 36
+if ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+    raise OSError("prctl(PR_SET_CHILD_SUBREAPER) failed")
+
+
+def spawn(args, **kwargs):
+    """subprocess.Popen in a session (and process group) of its own."""
+    return subprocess.Popen(args, start_new_session=True, **kwargs)
+
+
+def end_group(proc, timeout=10):
+    """Ends `proc` and its process group: SIGTERM, then SIGKILL after `timeout` seconds."""
+    if proc.poll() is None:
+        try:
+            os.killpg(proc.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            pass
+    try:
+        os.killpg(proc.pid, signal.SIGKILL)
+    except (ProcessLookupError, PermissionError):
+        pass
+    proc.wait(timeout=10)
+
+
+def descendants(root=None):
+    """{pid: command line} of the live processes below `root` (this process by default)."""
+    root = root or os.getpid()
+    table, children = {}, {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", "rb") as f:
+                stat = f.read()
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                cmdline = f.read().replace(b"\0", b" ").strip().decode(errors="replace")
+        except OSError:
+            continue
+        fields = stat[stat.rindex(b")") + 2:].split()
+        if fields[0] != b"Z":
+            table[int(entry)] = cmdline
+            children.setdefault(int(fields[1]), []).append(int(entry))
+    found, todo = {}, list(children.get(root, []))
+    while todo:
+        pid = todo.pop()
+        found[pid] = table[pid]
+        todo.extend(children.get(pid, []))
+    return found
+
+
+def end_processes():
+    """Kills every process below this one and collects them; returns what was still running."""
+    left = descendants()
+    for _ in range(100):
+        pids = descendants()
+        if not pids:
+            break
+        for pid in pids:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        time.sleep(0.05)
+        while True:
+            try:
+                if os.waitpid(-1, os.WNOHANG)[0] == 0:
+                    break
+            except ChildProcessError:
+                break
+    return left
 
 
 def wakeups(pid):
@@ -73,6 +163,7 @@ class Display:
         self.size = size
         self.number = None
         self.proc = None
+        self.runtime = None
 
     def start(self):
         # A display number not used before in this run (a helper a program left behind may
@@ -87,7 +178,7 @@ class Display:
                 continue
             Display._used.add(n)
             read_fd, write_fd = os.pipe()
-            proc = subprocess.Popen(
+            proc = spawn(
                 ["Xvfb", f":{n}", "-displayfd", str(write_fd), "-screen", "0",
                  f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_fd,))
@@ -96,9 +187,10 @@ class Display:
                 ready = pipe.readline().strip()
             if ready == str(n) and proc.poll() is None:
                 self.number, self.proc = n, proc
+                # The runtime folder of the programs on this display; mkdtemp makes it 0700.
+                self.runtime = tempfile.mkdtemp(prefix="xdg-")
                 return self
-            proc.kill()
-            proc.wait()
+            end_group(proc)
         raise RuntimeError("no free X display for Xvfb")
 
     @property
@@ -110,14 +202,16 @@ class Display:
         env["DISPLAY"] = self.name
         env.pop("QT_QPA_PLATFORM", None)
         env.pop("WAYLAND_DISPLAY", None)
-        env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="xdg-"))
+        env.setdefault("XDG_RUNTIME_DIR", self.runtime)
         return with_extra(env, extra)
 
     def stop(self):
         if self.proc:
-            self.proc.terminate()
-            self.proc.wait(timeout=10)
+            end_group(self.proc)
             self.proc = None
+        if self.runtime:
+            shutil.rmtree(self.runtime, True)
+            self.runtime = None
 
     def xdotool(self, *args):
         out = subprocess.run(["xdotool", *map(str, args)], env=self.env(), capture_output=True,
@@ -125,10 +219,14 @@ class Display:
         return out.stdout.strip()
 
     def screenshot(self, path=None):
-        path = path or tempfile.mktemp(suffix=".png")
-        subprocess.run(["import", "-window", "root", path], env=self.env(), check=True,
-                       capture_output=True, timeout=30)
-        return Image.open(path).convert("RGB")
+        with tempfile.TemporaryDirectory(prefix="vantorix-shot-") as folder:
+            shot = os.path.join(folder, "screen.png")
+            subprocess.run(["import", "-window", "root", shot], env=self.env(), check=True,
+                           capture_output=True, timeout=30)
+            image = Image.open(shot).convert("RGB")
+        if path:
+            image.save(path)
+        return image
 
     def click(self, x, y, button=1):
         self.xdotool("mousemove", "--sync", x, y)
@@ -188,15 +286,22 @@ class Display:
                 found.append(wid)
         return found
 
+    # What the test knows of the program it waits on (see ProgramTest.program_state), for the
+    # message of a wait that gives up.
+    program_state = None
+
     def window(self, name, timeout=10):
-        """Waits for a mapped window known by `name` (see windows()); returns its id."""
+        """Waits for a mapped window known by `name` (see windows()); returns its id.
+        `timeout` is the time on a quiet machine (see patience())."""
+        timeout = patience(timeout)
         deadline = time.time() + timeout
         while time.time() < deadline:
             ids = self.windows(name)
             if ids:
                 return ids[-1]
             time.sleep(0.05)
-        raise AssertionError(f"no visible window named {name!r}")
+        state = f"; {self.program_state()}" if self.program_state else ""
+        raise AssertionError(f"no visible window named {name!r} after {timeout:.0f} s{state}")
 
     def visible(self, name):
         return bool(self.windows(name))
@@ -281,6 +386,9 @@ class ProgramTest(unittest.TestCase):
     no test starts the machine's Wine by accident)."""
 
     def setUp(self):
+        # Runs last: whatever the test started and did not end is ended now.
+        self.addCleanup(end_processes)
+        self.proc = None
         self.start_display()
         self.workdir = tempfile.mkdtemp(prefix="vantorix-e2e-")
         self.addCleanup(shutil.rmtree, self.workdir, True)
@@ -293,7 +401,6 @@ class ProgramTest(unittest.TestCase):
         self.fake_wine(os.path.join(self.bindir, "wine"))
         # Fake games still waiting end with the test.
         self.addCleanup(self.release_games)
-        self.proc = None
 
     def fake_wine(self, path):
         """Writes a fake Wine at `path`, recording into this test's folder."""
@@ -330,6 +437,7 @@ class ProgramTest(unittest.TestCase):
     def start_display(self):
         """Starts what the programs show their windows on: here a bare Xvfb."""
         self.display = Display(self.screen_size).start()
+        self.display.program_state = self.program_state
         self.addCleanup(self.display.stop)
 
     def program_env(self, extra):
@@ -348,35 +456,54 @@ class ProgramTest(unittest.TestCase):
             extra.update(env)
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
-            self.proc = subprocess.Popen([*(wrapper or []), program(name)], cwd=self.game,
-                                         env=self.program_env(extra), stdin=stdin,
-                                         stdout=log, stderr=subprocess.STDOUT)
-        self.addCleanup(self._stop_program)
+            self.proc = spawn([*(wrapper or []), program(name)], cwd=self.game,
+                              env=self.program_env(extra), stdin=stdin,
+                              stdout=log, stderr=subprocess.STDOUT)
+        self.addCleanup(self._stop_program, self.proc, self.log)
         return self.proc
 
-    def _stop_program(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait(timeout=10)
+    def _stop_program(self, proc, log):
+        end_group(proc, timeout=0)
         # What the program printed; CTest shows it only when the test fails.
-        with open(self.log, errors="replace") as log:
-            tail = log.readlines()[-30:]
+        tail = self.log_tail(log, 30)
         if tail:
-            sys.stderr.write(f"--- last lines of {os.path.basename(self.log)}:\n" + "".join(tail))
+            sys.stderr.write(f"--- last lines of {os.path.basename(log)}:\n{tail}")
+
+    @staticmethod
+    def log_tail(log, lines):
+        try:
+            with open(log, errors="replace") as f:
+                return "".join(f.readlines()[-lines:])
+        except OSError:
+            return ""
+
+    def program_state(self):
+        """Whether the program last started still runs; if not, how it ended and what it
+        printed last."""
+        if not self.proc:
+            return "no program was started"
+        name = os.path.basename(self.log).removesuffix(".log")
+        status = self.proc.poll()
+        if status is None:
+            return f"{name} is still running"
+        tail = self.log_tail(self.log, 10)
+        return f"{name} ended with status {status}; its last lines:\n{tail}"
 
     def wait_exit(self, timeout=10):
+        """Waits for the program to end; `timeout` is the time on a quiet machine."""
         try:
-            return self.proc.wait(timeout=timeout)
+            return self.proc.wait(timeout=patience(timeout))
         except subprocess.TimeoutExpired:
-            self.fail("the program did not exit")
+            self.fail(f"the program did not exit within {patience(timeout):.0f} s; "
+                      f"its last lines:\n{self.log_tail(self.log, 10)}")
 
     def wait_until(self, predicate, timeout=10, message="condition not met"):
-        deadline = time.time() + timeout
+        deadline = time.time() + patience(timeout)
         while time.time() < deadline:
             if predicate():
                 return
             time.sleep(0.05)
-        self.fail(message)
+        self.fail(f"{message} (waited {patience(timeout):.0f} s; {self.program_state()})")
 
 
 def main():

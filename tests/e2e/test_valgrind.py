@@ -136,11 +136,11 @@ class Report:
 
 class UnderValgrind(e2elib.ProgramTest):
     def setUp(self):
-        if not VALGRIND:
-            self.skipTest("valgrind is not installed")
+        # The test run leaves this test out of a sanitizer build.
+        self.assertTrue(VALGRIND, "valgrind is not installed (scripts/deps.sh installs it)")
         for name in ("launcher", "splash"):
-            if sanitized(e2elib.program(name)):
-                self.skipTest("a sanitizer build: valgrind cannot run it")
+            self.assertFalse(sanitized(e2elib.program(name)),
+                             "a sanitizer build, which valgrind cannot run")
         super().setUp()
 
     def start_under_valgrind(self, name):

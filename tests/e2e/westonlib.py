@@ -76,10 +76,10 @@ class Weston:
         env.pop("DISPLAY", None)
         if self.x_display:
             env["DISPLAY"] = self.x_display.name
-        self.proc = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
+        self.proc = e2elib.spawn(args, env=env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
         # Ready once the desktop is drawn: the shell's background fills the output.
-        deadline = time.time() + 20
+        deadline = time.time() + e2elib.patience(20)
         shot = None
         while time.time() < deadline:
             if self.proc.poll() is not None:
@@ -115,12 +115,7 @@ class Weston:
 
     def stop(self):
         if self.proc:
-            self.proc.terminate()
-            try:
-                self.proc.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait(timeout=10)
+            e2elib.end_group(self.proc)
             self.proc = None
         if self.runtime:
             shutil.rmtree(self.runtime, True)
@@ -277,14 +272,15 @@ class WestonTest(e2elib.ProgramTest):
 
     def wait_shown(self, picture, name, timeout=15):
         """Waits until `picture` is on the screen; returns where, and the screenshot."""
-        deadline = time.time() + timeout
+        deadline = time.time() + e2elib.patience(timeout)
         while True:
             shot = self.screenshot(name)
             pos = picture.find(shot)
             if pos:
                 return pos, shot
             if time.time() > deadline:
-                self.fail(f"the window's picture is not on the screen (see {self.shots})")
+                self.fail(f"the window's picture is not on the screen (see {self.shots}); "
+                          f"{self.program_state()}")
             time.sleep(0.1)
 
     def drag(self, picture, pos, point, to, name, timeout=5):
@@ -312,7 +308,7 @@ class WestonTest(e2elib.ProgramTest):
         return picture.find(self.screenshot(name))
 
     def wait_gone(self, picture, name, timeout=10):
-        deadline = time.time() + timeout
+        deadline = time.time() + e2elib.patience(timeout)
         while picture.find(self.screenshot(name)):
             if time.time() > deadline:
                 self.fail("the window is still on the screen")

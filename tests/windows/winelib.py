@@ -8,7 +8,6 @@ import shutil
 import subprocess
 import sys
 import time
-import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 import e2elib  # noqa: E402
@@ -21,7 +20,7 @@ def program(name):
     # Qt puts the programs of a Windows build at the top of the build folder, beside any DLL.
     path = os.path.join(BUILD_DIR, name + ".exe")
     if not os.path.exists(path):
-        raise unittest.SkipTest(f"{path} is not built")
+        raise AssertionError(f"{path} is not built")
     return path
 
 
@@ -31,13 +30,13 @@ class WineTest(e2elib.ProgramTest):
 
     def start_display(self):
         if not os.environ.get("WINEPREFIX"):
-            raise unittest.SkipTest("WINEPREFIX is not set (the wine_prefix test sets one up)")
+            raise AssertionError("WINEPREFIX is not set (the wine_prefix test sets one up)")
         super().start_display()
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.display.env(),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wm = e2elib.spawn(["openbox", "--sm-disable"], env=self.display.env(),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(self._stop_window_manager)
         # openbox owns the screen once it has set its supporting window.
-        deadline = time.time() + 10
+        deadline = time.time() + e2elib.patience(10)
         while time.time() < deadline:
             out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                  env=self.display.env(), capture_output=True, text=True)
@@ -51,8 +50,7 @@ class WineTest(e2elib.ProgramTest):
         subprocess.run(["wineserver", "-k"], env=self.wine_env(), capture_output=True)
         subprocess.run(["wineserver", "-w"], env=self.wine_env(), capture_output=True,
                        timeout=30)
-        self.wm.terminate()
-        self.wm.wait(timeout=10)
+        e2elib.end_group(self.wm)
 
     def wine_env(self, extra=None):
         env = self.display.env({"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="})
@@ -61,10 +59,10 @@ class WineTest(e2elib.ProgramTest):
     def start(self, name, env=None, wrapper=None, stdin=None):
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
-            self.proc = subprocess.Popen(["wine", program(name)], cwd=self.game,
-                                         env=self.wine_env(env), stdin=subprocess.DEVNULL,
-                                         stdout=log, stderr=subprocess.STDOUT)
-        self.addCleanup(self._stop_program)
+            self.proc = e2elib.spawn(["wine", program(name)], cwd=self.game,
+                                     env=self.wine_env(env), stdin=subprocess.DEVNULL,
+                                     stdout=log, stderr=subprocess.STDOUT)
+        self.addCleanup(self._stop_program, self.proc, self.log)
         return self.proc
 
     def windows_of_size(self, pattern, size):
@@ -74,13 +72,14 @@ class WineTest(e2elib.ProgramTest):
         return [w for w in ids if self.display.geometry(w)[2:] == size]
 
     def window_of_size(self, pattern, size, timeout=20):
-        deadline = time.time() + timeout
+        deadline = time.time() + e2elib.patience(timeout)
         while time.time() < deadline:
             found = self.windows_of_size(pattern, size)
             if found:
                 return found[-1]
             time.sleep(0.1)
-        raise AssertionError(f"no visible {size[0]} x {size[1]} window matching {pattern!r}")
+        raise AssertionError(f"no visible {size[0]} x {size[1]} window matching {pattern!r} "
+                             f"after {e2elib.patience(timeout):.0f} s; {self.program_state()}")
 
     def copy_batch(self, name, body):
         with open(os.path.join(self.game, name), "w", newline="\r\n") as f:
