@@ -11,4 +11,7 @@ export WINEDEBUG=-all
 env -u DISPLAY -u WAYLAND_DISPLAY wine "$exe" -o "$(winepath -w "$out/result.txt" 2>/dev/null)",txt "$@"
 status=$?
 cat "$out/result.txt" 2>/dev/null || echo "(the suite wrote no result file)"
+# Wine's server and services stay a few seconds after the last program: the suite is over
+# once they are gone (a test leaves nothing running).
+wineserver -w
 exit $status
