@@ -21,7 +21,6 @@ not run is never counted as passed.
 """
 
 import argparse
-import ctypes
 import os
 import re
 import signal
@@ -30,80 +29,12 @@ import sys
 import threading
 import time
 
-PR_SET_CHILD_SUBREAPER = 36
+from processes import become_subreaper, descendants, kill_all, reap
+
 SKIP_CODE = 77
 # How long the processes of a finished test may take to end by themselves.
 GRACE_SECONDS = 5
 SKIPPED = re.compile(rb"^(OK|FAILED) \(.*skipped=\d+")
-
-
-def become_subreaper():
-    libc = ctypes.CDLL(None, use_errno=True)
-    if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
-        raise OSError(ctypes.get_errno(), "prctl(PR_SET_CHILD_SUBREAPER)")
-
-
-def processes():
-    """{pid: (parent pid, command line)} of every process on the machine."""
-    found = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/stat", "rb") as f:
-                stat = f.read()
-            with open(f"/proc/{entry}/cmdline", "rb") as f:
-                cmdline = f.read().replace(b"\0", b" ").strip().decode(errors="replace")
-        except OSError:
-            continue  # ended meanwhile
-        # The command name is in parentheses and may hold anything; the fields follow it.
-        fields = stat[stat.rindex(b")") + 2:].split()
-        if fields[0] == b"Z":
-            continue  # ended, not yet reaped
-        found[int(entry)] = (int(fields[1]), cmdline or stat[stat.index(b"(") + 1:
-                                                             stat.rindex(b")")].decode())
-    return found
-
-
-def descendants(root):
-    """{pid: command line} of the live processes below `root`."""
-    table = processes()
-    children = {}
-    for pid, (ppid, _) in table.items():
-        children.setdefault(ppid, []).append(pid)
-    found, todo = {}, list(children.get(root, []))
-    while todo:
-        pid = todo.pop()
-        found[pid] = table[pid][1]
-        todo.extend(children.get(pid, []))
-    return found
-
-
-def reap():
-    """Collects every child that has ended (orphans come to the subreaper)."""
-    while True:
-        try:
-            pid, _ = os.waitpid(-1, os.WNOHANG)
-        except ChildProcessError:
-            return
-        if pid == 0:
-            return
-
-
-def kill_all(root):
-    """Kills every process below `root` until none is left; returns how many rounds it took."""
-    for attempt in range(50):
-        left = descendants(root)
-        if not left:
-            return
-        for pid in left:
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        time.sleep(0.05)
-        reap()
-    raise RuntimeError(f"processes below the test would not end: {descendants(root)}")
 
 
 def main():
@@ -142,7 +73,7 @@ def main():
 
     def forward(signum, _frame):
         # CTest ends a test that ran out of time: end it, and so all that it started.
-        kill_all(os.getpid())
+        kill_all(descendants)
         sys.exit(128 + signum)
 
     signal.signal(signal.SIGTERM, forward)
@@ -150,12 +81,10 @@ def main():
 
     status = test.wait()
     deadline = time.monotonic() + GRACE_SECONDS
-    while descendants(os.getpid()) and time.monotonic() < deadline:
+    while descendants() and time.monotonic() < deadline:
         reap()
         time.sleep(0.05)
-    left = descendants(os.getpid())
-    if left:
-        kill_all(os.getpid())
+    left = kill_all(descendants)
     relay_thread.join(timeout=10)
 
     if left:

@@ -10,31 +10,9 @@ starts). Kills them with their children.
 """
 
 import argparse
-import os
-import signal
 import sys
-import time
 
-
-def tagged(tag):
-    """{pid: command line} of the live processes whose environment holds the tag."""
-    marker = b"VANTORIX_TEST_TAG=" + os.fsencode(tag)
-    found = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit() or int(entry) == os.getpid():
-            continue
-        try:
-            with open(f"/proc/{entry}/environ", "rb") as f:
-                environ = f.read().split(b"\0")
-            with open(f"/proc/{entry}/stat", "rb") as f:
-                stat = f.read()
-            with open(f"/proc/{entry}/cmdline", "rb") as f:
-                cmdline = f.read().replace(b"\0", b" ").strip().decode(errors="replace")
-        except OSError:
-            continue  # ended meanwhile, or not ours to read
-        if marker in environ and stat[stat.rindex(b")") + 2:][:1] != b"Z":
-            found[int(entry)] = cmdline
-    return found
+from processes import kill_all, tagged
 
 
 def main():
@@ -43,17 +21,7 @@ def main():
     parser.add_argument("--before", action="store_true")
     args = parser.parse_args()
 
-    left = tagged(args.tag)
-    for _ in range(50):
-        pids = tagged(args.tag)
-        if not pids:
-            break
-        for pid in pids:
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        time.sleep(0.1)
+    left = kill_all(lambda: tagged("VANTORIX_TEST_TAG", args.tag))
     if not left:
         print("No process of this build's tests is running.")
         return 0

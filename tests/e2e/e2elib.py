@@ -2,7 +2,6 @@
 """Helpers for the real-window tests: a private Xvfb display, the programs started in it,
 xdotool to click and type as a person would, and screenshots read pixel by pixel."""
 
-import ctypes
 import json
 import os
 import random
@@ -16,6 +15,9 @@ import time
 import unittest
 
 from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from processes import become_subreaper, descendants, kill_all  # noqa: E402
 
 BUILD_DIR = os.environ.get("VANTORIX_BUILD_DIR", "")
 EXAMPLES_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "examples")
@@ -54,9 +56,7 @@ def program(name):
 # of its own, a helper forked by a library) comes to it and not to init. At the end of each
 # test, end_processes() kills every process below the test process and collects it.
 
-PR_SET_CHILD_SUBREAPER = 36
-if ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
-    raise OSError("prctl(PR_SET_CHILD_SUBREAPER) failed")
+become_subreaper()
 
 
 def spawn(args, **kwargs):
@@ -82,76 +82,9 @@ def end_group(proc, timeout=10):
     proc.wait(timeout=10)
 
 
-def descendants(root=None):
-    """{pid: command line} of the live processes below `root` (this process by default)."""
-    root = root or os.getpid()
-    table, children = {}, {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/stat", "rb") as f:
-                stat = f.read()
-            with open(f"/proc/{entry}/cmdline", "rb") as f:
-                cmdline = f.read().replace(b"\0", b" ").strip().decode(errors="replace")
-        except OSError:
-            continue
-        fields = stat[stat.rindex(b")") + 2:].split()
-        if fields[0] != b"Z":
-            table[int(entry)] = cmdline
-            children.setdefault(int(fields[1]), []).append(int(entry))
-    found, todo = {}, list(children.get(root, []))
-    while todo:
-        pid = todo.pop()
-        found[pid] = table[pid]
-        todo.extend(children.get(pid, []))
-    return found
-
-
 def end_processes():
     """Kills every process below this one and collects them; returns what was still running."""
-    left = descendants()
-    for _ in range(100):
-        pids = descendants()
-        if not pids:
-            break
-        for pid in pids:
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        time.sleep(0.05)
-        while True:
-            try:
-                if os.waitpid(-1, os.WNOHANG)[0] == 0:
-                    break
-            except ChildProcessError:
-                break
-    return left
-
-
-def wakeups(pid):
-    """How often the threads of process `pid` have woken so far: the sum of their voluntary
-    context switches (a thread makes one each time it waits, and wakes once the wait ends).
-    Threads that have ended are not counted."""
-    total = 0
-    for task in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{task}/status") as f:
-                for line in f:
-                    if line.startswith("voluntary_ctxt_switches:"):
-                        total += int(line.split()[1])
-        except FileNotFoundError:
-            pass  # the thread ended meanwhile
-    return total
-
-
-def wakeups_per_second(pid, seconds):
-    """The wake-ups a second of process `pid` over the next `seconds`."""
-    before = wakeups(pid)
-    start = time.monotonic()
-    time.sleep(seconds)
-    return (wakeups(pid) - before) / (time.monotonic() - start)
+    return kill_all(descendants)
 
 
 class Display:
