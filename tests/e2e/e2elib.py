@@ -87,6 +87,30 @@ def end_processes():
     return kill_all(descendants)
 
 
+def wakeups(pid):
+    """How often the threads of process `pid` have woken so far: the sum of their voluntary
+    context switches (a thread makes one each time it waits, and wakes once the wait ends).
+    Threads that have ended are not counted."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        total += int(line.split()[1])
+        except FileNotFoundError:
+            pass  # the thread ended meanwhile
+    return total
+
+
+def wakeups_per_second(pid, seconds):
+    """The wake-ups a second of process `pid` over the next `seconds`."""
+    before = wakeups(pid)
+    start = time.monotonic()
+    time.sleep(seconds)
+    return (wakeups(pid) - before) / (time.monotonic() - start)
+
+
 class Display:
     """An Xvfb server on a free display number, with no window manager."""
 
