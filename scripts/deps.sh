@@ -14,6 +14,7 @@ packages=(
   wine wine64
   g++-mingw-w64-x86-64-posix dpkg-dev patch openbox  # the Windows build, its Qt and its tests
   tesseract-ocr tesseract-ocr-eng  # OCR: real-window tests read the text of error boxes
+  debootstrap debian-archive-keyring  # the Debian root without Qt that the Linux tarball is tested in (chroot, unshare, nsenter: coreutils, util-linux)
 )
 
 missing=()

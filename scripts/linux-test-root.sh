@@ -31,19 +31,33 @@ if [ -z "$mirror" ] && [ -f /etc/apt/sources.list ]; then
 fi
 [ -n "$mirror" ] || { echo "no Debian archive entry for $suite found in /etc/apt" >&2; exit 1; }
 
-# The packages that hold the base libraries on this machine (the same Debian release).
+# The packages that hold the base libraries on this machine (the same Debian release),
+# looked up in one go: each library by its path and by the other name of that path on a
+# merged /usr.
 packages=(fonts-liberation)
 cache_list=$(/sbin/ldconfig -p)
+candidates=()
 while IFS= read -r soname; do
   path=$(printf '%s\n' "$cache_list" | awk -v s="$soname" '$1 == s && /x86-64/ && !found { print $NF; found = 1 }')
   [ -n "$path" ] || continue # a part of the C library that this release does not split off
-  pkg=""
-  for p in "$path" "$(realpath -- "$path")" "${path#/usr}" "/usr$path"; do
-    pkg=$(dpkg-query -S "$p" 2>/dev/null) && pkg=${pkg%%:*} && break
-  done
-  [ -n "$pkg" ] || { echo "no package owns $path" >&2; exit 1; }
-  packages+=("$pkg")
+  candidates+=("$path" "$(realpath -- "$path")")
 done < <(bash "$root/scripts/package.sh" --base-libraries)
+for p in "${candidates[@]}"; do
+  case "$p" in /usr/lib/*) candidates+=("${p#/usr}") ;; /lib/*) candidates+=("/usr$p") ;; esac
+done
+declare -A owner=()
+while IFS= read -r line; do
+  owner[${line#*: }]=${line%%: *}
+done < <(dpkg-query -S "${candidates[@]}" 2>/dev/null || true)
+for ((i = 0; i < ${#candidates[@]}; i += 2)); do
+  pkg=""
+  for p in "${candidates[i]}" "${candidates[i + 1]}" "/usr${candidates[i]}" "${candidates[i]#/usr}" \
+      "/usr${candidates[i + 1]}" "${candidates[i + 1]#/usr}"; do
+    [ -z "${owner[$p]+set}" ] || { pkg=${owner[$p]%%:*}; break; }
+  done
+  [ -n "$pkg" ] || { echo "no package owns ${candidates[i]}" >&2; exit 1; }
+  packages+=("$pkg")
+done
 mapfile -t packages < <(printf '%s\n' "${packages[@]}" | sort -u)
 
 key=$( { echo "$suite"; printf '%s\n' "${packages[@]}"; cat "$0"; } | sha256sum | cut -c1-12)

@@ -85,20 +85,27 @@ def base_set(base, known):
     return set(base) | set(closure(present.values(), known, set(base)))
 
 
-def package_of(path):
-    """The Debian package that installed `path` (under its own name or that of a link to
-    it: /lib is /usr/lib on a merged system)."""
-    candidates = {path, os.path.realpath(path)}
-    for p in list(candidates):
-        if p.startswith("/usr/lib/"):
-            candidates.add(p[len("/usr"):])
-        elif p.startswith("/lib/"):
-            candidates.add("/usr" + p)
-    for p in sorted(candidates):
-        out = subprocess.run(["dpkg-query", "-S", p], capture_output=True, text=True)
-        if out.returncode == 0:
-            return out.stdout.split(":", 1)[0].strip()
-    die(f"no Debian package owns {path}")
+def packages_of(paths):
+    """path -> the Debian package that installed it (under its own name or that of a link
+    to it: /lib is /usr/lib on a merged system), asked of dpkg in one go."""
+    names = {}
+    for path in paths:
+        names[path] = [path, os.path.realpath(path)]
+        for p in list(names[path]):
+            names[path].append(p[len("/usr"):] if p.startswith("/usr/lib/") else "/usr" + p)
+    asked = sorted({p for ps in names.values() for p in ps})
+    out = subprocess.run(["dpkg-query", "-S", *asked], capture_output=True, text=True)
+    owner = {}
+    for line in out.stdout.splitlines():
+        package, _, path = line.partition(": ")
+        owner[path] = package.split(":")[0]
+    found = {}
+    for path, ps in names.items():
+        known = [owner[p] for p in ps if p in owner]
+        if not known:
+            die(f"no Debian package owns {path}")
+        found[path] = known[0]
+    return found
 
 
 def symbol_versions(paths, prefix):
@@ -191,8 +198,8 @@ def main():
     licences = os.path.join(folder, "licenses")
     os.makedirs(licences)
     owners = {}
-    for path in sources:
-        owners.setdefault(package_of(path), []).append(os.path.basename(path))
+    for path, package in sorted(packages_of(sources).items()):
+        owners.setdefault(package, []).append(os.path.basename(path))
     lines = []
     for package in sorted(owners):
         version = run("dpkg-query", "-W", "-f=${Version}", package)
