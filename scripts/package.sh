@@ -38,8 +38,9 @@ base_libraries=(
   libX11.so.6 libX11-xcb.so.1 libxcb.so.1 libxcb-randr.so.0 libxcb-render.so.0
   libxcb-shape.so.0 libxcb-shm.so.0 libxcb-sync.so.1 libxcb-xfixes.so.0 libxcb-xkb.so.1
   # OpenGL and EGL: libglvnd's front libraries, which hand over to the system's graphics
-  # driver; they come with the driver.
-  libGL.so.1 libEGL.so.1 libGLX.so.0 libOpenGL.so.0 libGLdispatch.so.0
+  # driver, and Wayland's EGL window library, which the driver's EGL works with; they come
+  # with the driver (whose own libraries, loaded by these, are the system's too).
+  libGL.so.1 libEGL.so.1 libGLX.so.0 libOpenGL.so.0 libGLdispatch.so.0 libwayland-egl.so.1
   # fontconfig and FreeType: they must read the system's own font set-up and cache.
   libfontconfig.so.1 libfreetype.so.6
   # Wayland's client library, which speaks the system compositor's protocol; xkbcommon,
@@ -52,6 +53,8 @@ plugins=(
   platforms/libqwayland-generic.so          # Wayland
   wayland-shell-integration/libxdg-shell.so # how today's compositors show and move windows
   wayland-decoration-client/libbradient.so  # the title bar Qt draws on Wayland (the error box's)
+  wayland-graphics-integration-client/libqt-plugin-wayland-egl.so # EGL on Wayland: Qt looks
+  #                                           for it at start-up, and warns when it is missing
   platforminputcontexts/libcomposeplatforminputcontextplugin.so # dead keys, as with the system's Qt
 )
 

@@ -15,6 +15,7 @@ The tarball is VANTORIX_LINUX_TARBALL, else the one in dist/ (scripts/package.sh
 
 import glob
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -53,7 +54,7 @@ class Setting:
     """What every test here shares, made once: the Debian root, the tarball unpacked, and
     the sonames the tarball leaves to the system."""
 
-    root = unpacked = base = None
+    root = unpacked = base = driver = needed = None
     work = None
 
     @classmethod
@@ -76,6 +77,10 @@ class Setting:
         with tarfile.open(TARBALL) as tar:
             tar.extractall(cls.work)
         cls.unpacked = os.path.join(cls.work, TOP)
+        cls.driver = driver_files()
+        cls.needed = set()
+        for path in elf_files(cls.unpacked):
+            cls.needed |= set(needed(path))
 
     @classmethod
     def drop(cls):
@@ -119,15 +124,63 @@ exec chroot "$top" /usr/bin/env PATH="$program_path" /bin/sh -c 'cd "$1" && shif
 
 def in_root_command(scratch, cwd, folders, command):
     folders = sorted({os.path.realpath(f) for f in folders})
-    return [shutil.which("unshare") or "/usr/bin/unshare", "--mount", "--propagation", "private", "sh", "-c", IN_ROOT, "sh",
+    return [shutil.which("unshare") or "/usr/bin/unshare", "--mount", "--propagation", "private",
+            "/bin/sh", "-c", IN_ROOT, "sh",
             Setting.root, scratch, cwd, str(len(folders)), *folders, *command]
+
+
+def in_root(path):
+    """The host's path of a path inside the root."""
+    return os.path.join(Setting.root, path.lstrip("/"))
 
 
 def soname(path):
     """The soname of a library of the root, by the path a process inside it sees."""
-    dynamic = run(["readelf", "-dW", os.path.join(Setting.root, path.lstrip("/"))]).stdout
+    dynamic = run(["readelf", "-dW", in_root(path)]).stdout
     found = re.search(r"\(SONAME\)\s+Library soname: \[([^\]]+)\]", dynamic)
     return found.group(1) if found else os.path.basename(path)
+
+
+def needed(path):
+    dynamic = run(["readelf", "-dW", path]).stdout
+    return re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
+
+
+def elf_files(folder):
+    """The programs and the libraries of an unpacked tarball."""
+    files = [os.path.join(folder, p) for p in ("launcher", "splash")]
+    return files + [os.path.join(d, n) for d, _, ns in os.walk(os.path.join(folder, "lib"))
+                    for n in ns]
+
+
+LIB_DIRS = ["/usr/lib/x86_64-linux-gnu", "/lib/x86_64-linux-gnu", "/usr/lib", "/lib"]
+
+
+def driver_files():
+    """The graphics driver's libraries in the root, as a process inside it names them: the
+    EGL and GLX vendor libraries that libglvnd loads, the DRI drivers, and what they need."""
+    def real(path):  # inside the root: its links are relative
+        return "/" + os.path.relpath(os.path.realpath(in_root(path)), Setting.root)
+
+    def resolve(name):
+        for d in LIB_DIRS:
+            if os.path.exists(in_root(os.path.join(d, name))):
+                return real(os.path.join(d, name))
+        return None
+
+    todo = [real(p[len(Setting.root):]) for p in
+            glob.glob(in_root("/usr/lib/x86_64-linux-gnu/dri/*.so"))
+            + glob.glob(in_root("/usr/lib/x86_64-linux-gnu/libGLX_*.so.0"))]
+    for vendor in glob.glob(in_root("/usr/share/glvnd/egl_vendor.d/*.json")):
+        with open(vendor) as f:
+            todo.append(resolve(json.load(f)["ICD"]["library_path"]))
+    found = set()
+    while todo:
+        path = todo.pop()
+        if path and path not in found:
+            found.add(path)
+            todo += [resolve(n) for n in needed(in_root(path))]
+    return found
 
 
 def end_group(proc):
@@ -234,7 +287,10 @@ class InRoot:
         files = self.loaded_files(pid)
         libraries = {f for f in files if ".so" in os.path.basename(f)}
         inside = {f for f in libraries if f.startswith(folder + "/")}
-        outside = sorted(f for f in libraries - inside if soname(f) not in Setting.base)
+        # The graphics driver's libraries come from the system, as libEGL loads them; but
+        # none that a file of the tarball needs, which the tarball must hold itself.
+        outside = sorted(f for f in libraries - inside if soname(f) not in Setting.base
+                         and (f not in Setting.driver or soname(f) in Setting.needed))
         self.assertEqual(outside, [], "loaded from outside the folder and the base list")
         names = {os.path.basename(f) for f in inside}
         self.assertIn("libQt6Core.so.6", names)
@@ -389,21 +445,17 @@ class TarballContents(unittest.TestCase):
 
     def test_every_library_needed_is_bundled_or_in_the_base_list(self):
         folder = Setting.unpacked
-        elf = [os.path.join(folder, p) for p in ("launcher", "splash")]
-        elf += [os.path.join(d, n) for d, _, ns in os.walk(os.path.join(folder, "lib"))
-                for n in ns]
         bundled = set(os.listdir(os.path.join(folder, "lib")))
         missing = {}
-        for path in elf:
-            dynamic = run(["readelf", "-dW", path]).stdout
-            for soname in re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic):
-                if soname not in bundled and soname not in Setting.base:
-                    missing.setdefault(soname, []).append(os.path.relpath(path, folder))
+        for path in elf_files(folder):
+            for name in needed(path):
+                if name not in bundled and name not in Setting.base:
+                    missing.setdefault(name, []).append(os.path.relpath(path, folder))
         self.assertEqual(missing, {})
 
     def test_packing_again_gives_the_same_bytes(self):
-        """Packed again from the same build, with another umask, time zone and file times
-        in the work folder, the tarball is the same, byte for byte."""
+        """Packed again from the same build, with another umask, time zone and work folder,
+        the tarball is the same, byte for byte."""
         build = os.environ.get("VANTORIX_LINUX_BUILD_DIR")
         if not build:
             self.fail("set VANTORIX_LINUX_BUILD_DIR to the tree the tarball was packed from "
