@@ -55,7 +55,6 @@ class Setting:
     the sonames the tarball leaves to the system."""
 
     root = unpacked = base = driver = needed = None
-    work = None
 
     @classmethod
     def make(cls):
@@ -73,27 +72,19 @@ class Setting:
         if base.returncode != 0:
             raise AssertionError(f"package.sh --base-libraries failed:\n{base.stderr}")
         cls.base = set(base.stdout.split())
-        cls.work = tempfile.mkdtemp(prefix="vantorix-tarball-")
+        work = tempfile.mkdtemp(prefix="vantorix-tarball-")
+        unittest.addModuleCleanup(shutil.rmtree, work, True)
         with tarfile.open(TARBALL) as tar:
-            tar.extractall(cls.work)
-        cls.unpacked = os.path.join(cls.work, TOP)
+            tar.extractall(work)
+        cls.unpacked = os.path.join(work, TOP)
         cls.driver = driver_files()
         cls.needed = set()
         for path in elf_files(cls.unpacked):
             cls.needed |= set(needed(path))
 
-    @classmethod
-    def drop(cls):
-        if cls.work:
-            shutil.rmtree(cls.work, True)
-
 
 def setUpModule():
     Setting.make()
-
-
-def tearDownModule():
-    Setting.drop()
 
 
 # Runs a command inside the Debian root, in a mount namespace of its own: the root through an
