@@ -21,7 +21,12 @@ of the same size with a label: its first frame loads a font, as the label's does
 the floor. The aims: the first complete frame within 1.1x the floor, the map within 1.2x,
 peak memory within 1.3x the bare window.
 
-Usage: startup.py BUILD_DIR [PROGRAM ...] [--rounds N]
+With --bundle DIR (the unpacked Linux tarball), the programs of DIR, on the Qt and the
+libraries bundled with them, are measured against the same programs of BUILD_DIR on the
+system's Qt, turn about, and no baselines: the ratios are the bundle's cost. BUILD_DIR is
+then best the tree the tarball was packed from (build/linux-tarball): the same programs.
+
+Usage: startup.py BUILD_DIR [PROGRAM ...] [--rounds N] [--bundle DIR]
   PROGRAM: launcher, splash (both by default)
 """
 
@@ -250,6 +255,8 @@ def main():
     parser.add_argument("programs", nargs="*", metavar="PROGRAM",
                         help="launcher or splash (both by default)")
     parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--bundle", metavar="DIR",
+                        help="the unpacked Linux tarball, measured against BUILD_DIR's programs")
     args = parser.parse_args()
     if args.rounds < 1:
         parser.error("--rounds must be at least 1")
@@ -259,11 +266,19 @@ def main():
             parser.error(f"unknown program {name!r}: choose from {', '.join(known)}")
 
     build_dir = os.path.abspath(args.build_dir)
-    names = BASELINES + list(dict.fromkeys(args.programs or known))
+    chosen = list(dict.fromkeys(args.programs or known))
+    names = BASELINES + chosen
     commands = {}
+    if args.bundle:
+        names = []
+        for name in chosen:
+            PROGRAMS[f"{name} (tarball)"] = (None, PROGRAMS[name][1], name)
+            commands[f"{name} (tarball)"] = [os.path.join(os.path.abspath(args.bundle), name)]
+            names += [name, f"{name} (tarball)"]
     for name in names:
         command = PROGRAMS[name][0]
-        commands[name] = [os.path.join(build_dir, command[0])] + command[1:]
+        if command:
+            commands[name] = [os.path.join(build_dir, command[0])] + command[1:]
         if not os.access(commands[name][0], os.X_OK):
             sys.exit(f"{commands[name][0]} is not built")
 
@@ -309,6 +324,17 @@ def main():
               f"{median(cpu[name]):6.1f} ms   peak memory {median(memory[name]) / 1024:6.1f} MiB")
 
     print(f"start-up, medians of {args.rounds} starts each (Xvfb, no window manager)")
+    if args.bundle:
+        for name in names:
+            line(name, name)
+        for name in names[1::2]:
+            system = PROGRAMS[name][2]
+            print(f"  {name} against {system} on the system's Qt: first complete frame "
+                  f"{median(frames[name]) / median(frames[system]):.2f}x, map "
+                  f"{median(times[name]) / median(times[system]):.2f}x, processor "
+                  f"{median(cpu[name]) / median(cpu[system]):.2f}x, peak memory "
+                  f"{median(memory[name]) / median(memory[system]):.2f}x")
+        return 0
     line("bare Qt window 640x480", "bareqt")
     line("with a label 406x180", "label")
     line("with a label 640x480", "label640")

@@ -3,16 +3,21 @@
 # Puts the launcher and the splash program onto a player's own copy of the game, with menu
 # entries for both; or removes exactly what such an install wrote.
 #
-#   bash scripts/install.sh [--build-dir DIR] GAME_FOLDER
-#   bash scripts/install.sh --uninstall GAME_FOLDER
+#   bash scripts/install.sh [--build-dir DIR] GAME_FOLDER     in a checkout
+#   ./install.sh GAME_FOLDER                                  in the unpacked Linux download
+#   (either) --uninstall GAME_FOLDER
 #
-# Install: installs what a player's build needs when it is missing (scripts/deps.sh player)
-# and builds the release preset, unless --build-dir names a tree that is already built (then
-# neither happens). The CMake install rules (cmake/install.cmake) put launcher and splash,
-# and the menu entries and icon, into a private folder; from there they are copied to exactly
-# the paths below: launcher and splash into GAME_FOLDER itself, beside the game's batch
-# files, and the entries and icon into the XDG data folder ($XDG_DATA_HOME, by default
-# ~/.local/share):
+# This one script serves both. In a checkout it installs what a player's build needs when it
+# is missing (scripts/deps.sh player) and builds the release preset, unless --build-dir names
+# a tree that is already built (then neither happens), and the CMake install rules (cmake/install.cmake) put launcher and splash
+# into a private folder. In the Linux download (scripts/package.sh; it is the folder with
+# qt.conf and lib/ beside this script) nothing is built, and no package or tool beyond a
+# base system is needed: launcher, splash, qt.conf and lib/ are taken from beside the
+# script. The menu entries and icon are written into the private folder too; from there
+# everything is copied to exactly the paths below: the programs (from the download with
+# qt.conf and lib/, where they find their libraries) into GAME_FOLDER itself, beside the
+# game's batch files, and the entries and icon into the XDG data folder ($XDG_DATA_HOME, by
+# default ~/.local/share):
 #   applications/vantorix-launcher-ID.desktop, applications/vantorix-splash-ID.desktop
 #   icons/hicolor/32x32/apps/vantorix-ID.png, icons/hicolor/256x256/apps/vantorix-ID.png
 # ID is the start of the SHA-256 of the game folder's path: two game folders get entries of
@@ -32,10 +37,32 @@ set -euo pipefail
 export LC_ALL=C
 unset DESTDIR CMAKE_INSTALL_MODE # would send the install elsewhere, or make it symlinks
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 me="install.sh"
+if [ -f "$here/qt.conf" ] && [ -d "$here/lib" ]; then
+  download=$here # the unpacked Linux download
+  self="$here/install.sh"
+  icons="$here/icons"
+else
+  download=""
+  root=$(cd "$here/.." && pwd)
+  self="$root/scripts/install.sh"
+  icons="$root/assets"
+fi
 
 usage() {
+  if [ -n "$download" ]; then
+    cat <<EOF
+usage: $0 GAME_FOLDER
+       $0 --uninstall GAME_FOLDER
+
+Installs launcher and splash, with qt.conf and lib/, into GAME_FOLDER (the folder with the
+game's batch files and vantorix.cfg), and menu entries for them into
+\${XDG_DATA_HOME:-~/.local/share}.
+  --uninstall      remove what an earlier install into GAME_FOLDER wrote, and nothing else
+EOF
+    return
+  fi
   cat <<EOF
 usage: bash scripts/install.sh [--build-dir DIR] GAME_FOLDER
        bash scripts/install.sh --uninstall GAME_FOLDER
@@ -73,6 +100,8 @@ while [ $# -gt 0 ]; do
 done
 if [ $# -ne 1 ] || [ -z "$1" ]; then usage >&2; exit 2; fi
 [ "$mode" = install ] || [ -z "$build" ] || { usage >&2; exit 2; }
+[ -z "$download" ] || [ -z "$build" ] ||
+  die "--build-dir is for a checkout: this download's programs are built already"
 
 # A path exactly as realpath gives it: a plain $(...) drops the line breaks at the end of a
 # name, which would make it name another folder.
@@ -107,7 +136,7 @@ else
 fi
 refuse_control "the game folder" "$game" "Rename the folder and try again."
 
-id=$(printf '%s' "$game" | sha256sum | cut -c1-12) # as cmake/desktop-entries.cmake names the entries
+id=$(printf '%s' "$game" | sha256sum | cut -c1-12) # names the menu entries and the icon
 manifest="$data/vantorix-frontend/$id.manifest"
 
 # From standard input: given a name with a backslash, sha256sum would put one before the hash.
@@ -197,6 +226,56 @@ fi
 
 # --- install ----------------------------------------------------------------------------
 
+# A value of type string (freedesktop.org desktop entries, "Possible value types"): a
+# backslash is written as \\; spaces at the end would be cut off by readers, so they are
+# written \s.
+desktop_string() { # variable value
+  local -n out=$1
+  local v=${2//\\/\\\\} trail
+  trail=${v##*[! ]}
+  out=${v%"$trail"}
+  while [ -n "$trail" ]; do out+='\s'; trail=${trail#?}; done
+}
+
+# One argument of Exec (freedesktop.org desktop entries, "The Exec key"): always in double
+# quotes, with " ` $ and \ escaped by a backslash and % doubled (no field codes); Exec is
+# itself of type string, so each backslash is then doubled once more.
+desktop_exec_arg() { # variable value
+  local -n out=$1
+  local v=${2//\\/\\\\}
+  v=${v//\"/\\\"}
+  v=${v//\`/\\\`}
+  v=${v//\$/\\\$}
+  v=${v//%/%%}
+  out="\"${v//\\/\\\\}\""
+}
+
+# The menu entries "Vantorix Launcher" and "Vantorix Splash" for the programs in the game
+# folder, and their icon, into DATA taken as an XDG data folder: applications/ and
+# icons/hicolor/, named with ID (see the top of this script).
+write_desktop_files() { # DATA
+  local program name comment exec path
+  mkdir -p -- "$1/applications" "$1/icons/hicolor/32x32/apps" "$1/icons/hicolor/256x256/apps"
+  desktop_string path "$game"
+  for program in launcher splash; do
+    if [ "$program" = launcher ]; then
+      name="Vantorix Launcher"
+      comment="Graphics mode, keys and start of Vantorix in $game"
+    else
+      name="Vantorix Splash"
+      comment="Promotional screens of Vantorix in $game"
+    fi
+    desktop_exec_arg exec "$game/$program"
+    desktop_string comment "$comment"
+    printf '%s\n' "[Desktop Entry]" "Type=Application" "Version=1.4" "Name=$name" \
+      "Comment=$comment" "Icon=vantorix-$id" "Exec=$exec" "Path=$path" "Terminal=false" \
+      "StartupWMClass=$program" "Categories=Game;" >"$1/applications/vantorix-$program-$id.desktop"
+  done
+  cp -- "$icons/icon32.png" "$1/icons/hicolor/32x32/apps/vantorix-$id.png"
+  cp -- "$icons/icon256.png" "$1/icons/hicolor/256x256/apps/vantorix-$id.png"
+  chmod 644 -- "$1"/applications/*.desktop "$1"/icons/hicolor/*/apps/*.png
+}
+
 # The entries name the programs by this path: Desktop Entry readers cannot take every byte.
 printf '%s' "$game" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 ||
   die "the game folder's path is not valid UTF-8, which menu entries need: $game"
@@ -217,7 +296,9 @@ fi
 read_manifest || true
 
 strip=() # a tree of one's own is installed as built; our release without its symbols
-if [ -n "$build" ]; then
+if [ -n "$download" ]; then
+  : # built and stripped already
+elif [ -n "$build" ]; then
   [ -f "$build/cmake_install.cmake" ] || die "not a configured CMake build folder: $build"
   real_path build -e -- "$build"
 else
@@ -249,7 +330,7 @@ finish() {
       else
         printf 'It had put nothing in place.\n' >&2
       fi
-      printf 'To remove what it wrote: bash %q --uninstall %q\n' "$root/scripts/install.sh" "$game" >&2
+      printf 'To remove what it wrote: bash %q --uninstall %q\n' "$self" "$game" >&2
       ;;
   esac
   rm -rf -- "$stage"
@@ -259,12 +340,17 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-# The install rules put everything into a private folder first: CMake cannot be given the
-# player's folders, since it drops the spaces at the end of an install prefix (as it does of
-# any -D value) and would write into another folder. What they put there is then copied
-# to the exact paths below.
-cmake --install "$build" "${strip[@]}" --component game --prefix "$stage/game" >/dev/null
-VANTORIX_GAME_FOLDER="$game" cmake --install "$build" --component desktop --prefix "$stage/data" >/dev/null
+# Everything goes into a private folder first, and is then copied to the exact paths below
+# (CMake cannot be given the player's folders: it drops the spaces at the end of an install
+# prefix, as it does of any -D value, and would write into another folder).
+if [ -n "$download" ]; then
+  mkdir -- "$stage/game"
+  cp -R --preserve=mode -- "$download/launcher" "$download/splash" "$download/qt.conf" \
+    "$download/lib" "$stage/game/"
+else
+  cmake --install "$build" "${strip[@]}" --component game --prefix "$stage/game" >/dev/null
+fi
+write_desktop_files "$stage/data"
 if command -v desktop-file-validate >/dev/null; then
   out=$(desktop-file-validate "$stage"/data/applications/*.desktop 2>&1) ||
     die "the menu entries do not pass desktop-file-validate: $out"
@@ -395,6 +481,10 @@ for f in "${stale[@]}"; do
 done
 write_manifest "${dirs[@]}" -- "${lines[@]}" 2>/dev/null || true
 
-echo "Installed launcher and splash into $game"
+if [ -n "$download" ]; then
+  echo "Installed launcher and splash, with the libraries they need (qt.conf, lib/), into $game"
+else
+  echo "Installed launcher and splash into $game"
+fi
 echo "Menu entries \"Vantorix Launcher\" and \"Vantorix Splash\": $data/applications/vantorix-{launcher,splash}-$id.desktop"
-printf 'To remove them: bash scripts/install.sh --uninstall %q\n' "$game"
+printf 'To remove them: bash %q --uninstall %q\n' "$self" "$game"

@@ -1,39 +1,114 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Windows programs (preset windows; Qt for Windows is built first when it is not
-# in the cache yet, about 30 minutes) and packs them with the licence and a read-me into
-# dist/vantorix-frontend-<version>-windows-x64.zip. The same source gives the same zip, byte
-# for byte: fixed timestamps, a fixed file order, reproducible programs.
-#   --build-dir DIR   pack the programs of a Windows tree already built instead
-#   --output FILE     write the zip there instead
+# Builds and packs the two downloads for players:
+#   dist/vantorix-frontend-<version>-windows-x64.zip     the Windows programs (preset windows;
+#       Qt for Windows is built first when it is not in the cache yet, about 30 minutes)
+#   dist/vantorix-frontend-<version>-linux-x86_64.tar.gz the Linux programs with the Qt and
+#       the other libraries they need (see "The Linux download" below)
+# The same source gives the same files, byte for byte: fixed timestamps, owners and file
+# order, reproducible programs.
+#   --linux-only            build and pack the Linux tarball alone
+#   --build-dir DIR         pack the programs of a Windows tree already built instead
+#   --output FILE           write the zip there instead
+#   --linux-build-dir DIR   pack the programs of a Linux tree already built, configured with
+#                           -DVANTORIX_RUN_PATH='$ORIGIN/lib', instead of build/linux-tarball
+#   --linux-output FILE     write the tarball there instead
+#   --base-libraries        print the sonames the tarball leaves to the system, and exit
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-build="" zip=""
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --build-dir) build=$(cd "${2:?--build-dir needs a folder}" && pwd); shift 2 ;;
-    --output) zip=$(realpath -m -- "${2:?--output needs a file name}"); shift 2 ;;
-    *) echo "usage: $0 [--build-dir DIR] [--output FILE]" >&2; exit 2 ;;
-  esac
-done
-cd "$root"
+usage() {
+  echo "usage: $0 [--linux-only] [--build-dir DIR] [--output FILE] [--linux-build-dir DIR] [--linux-output FILE]" >&2
+  echo "       $0 --base-libraries" >&2
+  exit 2
+}
 
-if [ -z "$build" ]; then
-  bash scripts/deps.sh player windows
-  VANTORIX_QT_WINDOWS=$(bash scripts/windows-qt.sh | tail -n1)
-  export VANTORIX_QT_WINDOWS
-  cmake --preset windows >/dev/null
-  # rcc writes this time into the programs for every built-in file, not the file's own
-  # modification time, which differs from checkout to checkout.
-  SOURCE_DATE_EPOCH=1767225600 cmake --build --preset windows  # 2026-01-01, as in the zip
-  build="$root/build/windows"
-fi
+# --- The Linux download ------------------------------------------------------------------
+# Libraries the tarball leaves to the player's system, by soname, and why. What the programs
+# and the plugins below load that is neither here nor needed by these in turn (libXau,
+# expat, zlib, libpng, ...: they come with them) goes into the tarball: Qt, ICU, GLib,
+# HarfBuzz, double-conversion, md4c, D-Bus, the xcb utility libraries, ...
+base_libraries=(
+  # The C library with its loader, and the C++ runtime: every system has its own, and one
+  # process cannot hold two. The tarball needs versions no older than the build machine's.
+  ld-linux-x86-64.so.2 libc.so.6 libm.so.6 libpthread.so.0 libdl.so.2 librt.so.1
+  libstdc++.so.6 libgcc_s.so.1
+  # X11's client libraries: part of the system's X set-up. libX11-xcb reads libX11's inner
+  # structures, and the protocol extensions are built with libxcb, so they come with them.
+  libX11.so.6 libX11-xcb.so.1 libxcb.so.1 libxcb-randr.so.0 libxcb-render.so.0
+  libxcb-shape.so.0 libxcb-shm.so.0 libxcb-sync.so.1 libxcb-xfixes.so.0 libxcb-xkb.so.1
+  # OpenGL and EGL: libglvnd's front libraries, which hand over to the system's graphics
+  # driver, and Wayland's EGL window library, which the driver's EGL works with; they come
+  # with the driver (whose own libraries, loaded by these, are the system's too).
+  libGL.so.1 libEGL.so.1 libGLX.so.0 libOpenGL.so.0 libGLdispatch.so.0 libwayland-egl.so.1
+  # fontconfig and FreeType: they must read the system's own font set-up and cache.
+  libfontconfig.so.1 libfreetype.so.6
+  # Wayland's client library, which speaks the system compositor's protocol; xkbcommon,
+  # which reads the system's keyboard layouts (libxkbcommon-x11 shares its inner structures).
+  libwayland-client.so.0 libxkbcommon.so.0 libxkbcommon-x11.so.0
+)
+# The Qt plugins the programs need on X11 and on Wayland (lib/plugins/, found through qt.conf).
+plugins=(
+  platforms/libqxcb.so                      # X11, and XWayland
+  platforms/libqwayland-generic.so          # Wayland
+  wayland-shell-integration/libxdg-shell.so # how today's compositors show and move windows
+  wayland-decoration-client/libbradient.so  # the title bar Qt draws on Wayland (the error box's)
+  wayland-graphics-integration-client/libqt-plugin-wayland-egl.so # EGL on Wayland: Qt looks
+  #                                           for it at start-up, and warns when it is missing
+  platforminputcontexts/libcomposeplatforminputcontextplugin.so # dead keys, as with the system's Qt
+)
 
-version=$(sed -n 's/^project(Vantorix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-zip=${zip:-$root/dist/vantorix-frontend-$version-windows-x64.zip}
-mkdir -p "$(dirname "$zip")"
-/usr/bin/python3 - "$zip" "$version" "$build" <<'PY'
+base_args=()
+for soname in "${base_libraries[@]}"; do base_args+=(--base "$soname"); done
+
+linux_package() { # version
+  local build=$linux_build tarball=$linux_tarball
+  if [ -z "$build" ]; then
+    build="$root/build/linux-tarball"
+    # The release preset's build, in a tree of its own: linked with the run path, and with
+    # rcc writing a fixed time for the built-in files (see the Windows build below).
+    (cd "$root" && cmake --preset release -B "$build" -DVANTORIX_RUN_PATH="\$ORIGIN/lib" >/dev/null)
+    SOURCE_DATE_EPOCH=1767225600 cmake --build "$build"
+  fi
+  tarball=${tarball:-$root/dist/vantorix-frontend-$1-linux-x86_64.tar.gz}
+  mkdir -p "$(dirname "$tarball")"
+  work=$(mktemp -d)
+  local folder="$work/vantorix-frontend-$1-linux-x86_64"
+  cmake --install "$build" --component game --strip --prefix "$folder" >/dev/null
+  cp -- "$root/scripts/install.sh" "$folder/install.sh"
+  chmod 755 "$folder/install.sh"
+  mkdir "$folder/icons"
+  cp -- "$root/assets/icon32.png" "$root/assets/icon256.png" "$folder/icons/"
+  cp -- "$root/LICENSE" "$folder/LICENSE.txt"
+  local plugin_args=()
+  for p in "${plugins[@]}"; do plugin_args+=(--plugin "$p"); done
+  sed "s/@VERSION@/$1/g" "$root/scripts/linux/README.txt" >"$work/README.txt"
+  /usr/bin/python3 "$root/scripts/linux/bundle.py" "$folder" "$tarball" \
+    --plugins-from "$(qt_plugins)" "${plugin_args[@]}" "${base_args[@]}" --readme "$work/README.txt"
+  echo "$tarball"
+}
+
+qt_plugins() {
+  local qtpaths
+  qtpaths=$(command -v qtpaths6 || echo /usr/lib/qt6/bin/qtpaths6)
+  "$qtpaths" --query QT_INSTALL_PLUGINS
+}
+
+# --- The Windows download ----------------------------------------------------------------
+windows_package() { # version
+  local build=$windows_build zip=$windows_zip
+  if [ -z "$build" ]; then
+    VANTORIX_QT_WINDOWS=$(bash scripts/windows-qt.sh | tail -n1)
+    export VANTORIX_QT_WINDOWS
+    cmake --preset windows >/dev/null
+    # rcc writes this time into the programs for every built-in file, not the file's own
+    # modification time, which differs from checkout to checkout.
+    SOURCE_DATE_EPOCH=1767225600 cmake --build --preset windows  # 2026-01-01, as in the zip
+    build="$root/build/windows"
+  fi
+  zip=${zip:-$root/dist/vantorix-frontend-$1-windows-x64.zip}
+  mkdir -p "$(dirname "$zip")"
+  /usr/bin/python3 - "$zip" "$1" "$build" <<'PY'
 import os, sys, zipfile
 zip_path, version, build = sys.argv[1:]
 crlf = lambda text: text.replace("\r\n", "\n").replace("\n", "\r\n").encode()
@@ -56,4 +131,28 @@ with zipfile.ZipFile(tmp, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
         z.writestr(info, data, compresslevel=9)
 os.replace(tmp, zip_path)
 PY
-echo "$zip"
+  echo "$zip"
+}
+
+windows=1 windows_build="" windows_zip="" linux_build="" linux_tarball=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --linux-only) windows=0; shift ;;
+    --build-dir) windows_build=$(cd "${2:?--build-dir needs a folder}" && pwd); shift 2 ;;
+    --output) windows_zip=$(realpath -m -- "${2:?--output needs a file name}"); shift 2 ;;
+    --linux-build-dir) linux_build=$(cd "${2:?--linux-build-dir needs a folder}" && pwd); shift 2 ;;
+    --linux-output) linux_tarball=$(realpath -m -- "${2:?--linux-output needs a file name}"); shift 2 ;;
+    --base-libraries) exec /usr/bin/python3 "$root/scripts/linux/bundle.py" --print-base "${base_args[@]}" ;;
+    *) usage ;;
+  esac
+done
+cd "$root"
+
+work=""
+trap 'rm -rf -- "$work"' EXIT
+if [ -z "$linux_build" ] || { [ $windows = 1 ] && [ -z "$windows_build" ]; }; then
+  bash scripts/deps.sh player windows # the build, Python for the packing, the Windows build
+fi
+version=$(sed -n 's/^project(Vantorix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+linux_package "$version"
+[ $windows = 0 ] || windows_package "$version"

@@ -28,6 +28,10 @@ if [ $windows = 1 ]; then
 fi
 
 jobs=$(nproc)
+# The Linux tarball, which a real-window test of the default preset runs in a Debian root.
+echo "=== Linux package"
+bash scripts/package.sh --linux-only
+
 presets=(default asan fuzz)
 [ $windows = 1 ] && presets+=(windows-test)
 skipped=()
@@ -53,5 +57,5 @@ fi
 
 if [ $windows = 1 ]; then
   echo "=== Windows package"
-  bash scripts/package.sh
+  bash scripts/package.sh --linux-build-dir build/linux-tarball
 fi

@@ -9,7 +9,6 @@ import shutil
 import subprocess
 import sys
 import time
-import unittest
 import xml.etree.ElementTree as ET
 
 import e2elib

@@ -1,0 +1,464 @@
+# SPDX-License-Identifier: MIT
+"""The Linux download (dist/vantorix-frontend-<version>-linux-x86_64.tar.gz, from
+scripts/package.sh) on a system without Qt: a minimal Debian root (scripts/linux-test-root.sh,
+cached outside the tree) holding only the libraries the tarball leaves to the system, and
+fonts. The unpacked programs run inside it (a mount namespace of their own: the root seen
+through an overlay that the test throws away, the test's folders, the X server's and the
+compositor's sockets bound in) and go through the real-window tests of the system-Qt build:
+the launcher's shaped window on Xvfb and on Weston, Setup re-binding a key, Start running
+the batch file through a stand-in Wine, the splash program's three screens. Nothing they
+load comes from outside the unpacked folder but the libraries of the base list. The
+tarball's install.sh installs and uninstalls there, needing nothing but the base system.
+
+The tarball is VANTORIX_LINUX_TARBALL, else the one in dist/ (scripts/package.sh
+--linux-only makes it). Needs root (debootstrap, mounts)."""
+
+import glob
+import hashlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import tarfile
+import tempfile
+import unittest
+
+import e2elib
+import test_install
+import test_launcher
+import test_setup
+import test_splash
+import test_start
+import test_wayland
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def version():
+    with open(os.path.join(ROOT, "CMakeLists.txt")) as f:
+        return re.search(r"project\(Vantorix VERSION ([0-9.]+)", f.read()).group(1)
+
+
+TOP = f"vantorix-frontend-{version()}-linux-x86_64"
+TARBALL = os.environ.get("VANTORIX_LINUX_TARBALL") or os.path.join(ROOT, "dist", TOP + ".tar.gz")
+
+
+def run(args, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, timeout=600, **kwargs)
+
+
+class Setting:
+    """What every test here shares, made once: the Debian root, the tarball unpacked, and
+    the sonames the tarball leaves to the system."""
+
+    root = unpacked = base = driver = needed = None
+
+    @classmethod
+    def make(cls):
+        if cls.root:
+            return
+        if os.geteuid() != 0:
+            raise AssertionError("the tarball's tests need root: debootstrap and mounts")
+        if not os.path.isfile(TARBALL):
+            raise AssertionError(f"{TARBALL} is missing: run scripts/package.sh --linux-only")
+        made = run(["bash", os.path.join(ROOT, "scripts", "linux-test-root.sh")])
+        if made.returncode != 0:
+            raise AssertionError(f"scripts/linux-test-root.sh failed:\n{made.stderr}")
+        cls.root = made.stdout.strip().splitlines()[-1]
+        base = run(["bash", os.path.join(ROOT, "scripts", "package.sh"), "--base-libraries"])
+        if base.returncode != 0:
+            raise AssertionError(f"package.sh --base-libraries failed:\n{base.stderr}")
+        cls.base = set(base.stdout.split())
+        work = tempfile.mkdtemp(prefix="vantorix-tarball-")
+        unittest.addModuleCleanup(shutil.rmtree, work, True)
+        with tarfile.open(TARBALL) as tar:
+            tar.extractall(work)
+        cls.unpacked = os.path.join(work, TOP)
+        cls.driver = driver_files()
+        cls.needed = set()
+        for path in elf_files(cls.unpacked):
+            cls.needed |= set(needed(path))
+
+
+def setUpModule():
+    Setting.make()
+
+
+# Runs a command inside the Debian root, in a mount namespace of its own: the root through an
+# overlay (what the command writes goes to SCRATCH and is thrown away), /proc, /dev, a fresh
+# /tmp, and the folders given bound in at their own paths. Arguments: ROOT SCRATCH CWD N
+# FOLDER*N COMMAND...
+IN_ROOT = r"""
+set -e
+root=$1 scratch=$2 cwd=$3 n=$4
+shift 4
+program_path=$PATH
+PATH=/usr/sbin:/usr/bin:/sbin:/bin
+mkdir -p "$scratch/upper" "$scratch/work" "$scratch/root"
+mount -t overlay overlay -o "lowerdir=$root,upperdir=$scratch/upper,workdir=$scratch/work" "$scratch/root"
+top=$scratch/root
+mount -t proc proc "$top/proc"
+mount --rbind /dev "$top/dev"
+mount -t tmpfs tmpfs "$top/tmp"
+while [ "$n" -gt 0 ]; do
+  mkdir -p "$top$1"
+  mount --bind "$1" "$top$1"
+  shift
+  n=$((n - 1))
+done
+exec chroot "$top" /usr/bin/env PATH="$program_path" /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$cwd" "$@"
+"""
+
+
+def in_root_command(scratch, cwd, folders, command):
+    folders = sorted({os.path.realpath(f) for f in folders})
+    return [shutil.which("unshare") or "/usr/bin/unshare", "--mount", "--propagation", "private",
+            "/bin/sh", "-c", IN_ROOT, "sh",
+            Setting.root, scratch, cwd, str(len(folders)), *folders, *command]
+
+
+def in_root(path):
+    """The host's path of a path inside the root."""
+    return os.path.join(Setting.root, path.lstrip("/"))
+
+
+def soname(path):
+    """The soname of a library of the root, by the path a process inside it sees."""
+    dynamic = run(["readelf", "-dW", in_root(path)]).stdout
+    found = re.search(r"\(SONAME\)\s+Library soname: \[([^\]]+)\]", dynamic)
+    return found.group(1) if found else os.path.basename(path)
+
+
+def needed(path):
+    dynamic = run(["readelf", "-dW", path]).stdout
+    return re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
+
+
+def elf_files(folder):
+    """The programs and the libraries of an unpacked tarball."""
+    files = [os.path.join(folder, p) for p in ("launcher", "splash")]
+    return files + [os.path.join(d, n) for d, _, ns in os.walk(os.path.join(folder, "lib"))
+                    for n in ns]
+
+
+LIB_DIRS = ["/usr/lib/x86_64-linux-gnu", "/lib/x86_64-linux-gnu", "/usr/lib", "/lib"]
+
+
+def driver_files():
+    """The graphics driver's libraries in the root, as a process inside it names them: the
+    EGL and GLX vendor libraries that libglvnd loads, the DRI drivers, and what they need."""
+    def real(path):  # inside the root: its links are relative
+        return "/" + os.path.relpath(os.path.realpath(in_root(path)), Setting.root)
+
+    def resolve(name):
+        for d in LIB_DIRS:
+            if os.path.exists(in_root(os.path.join(d, name))):
+                return real(os.path.join(d, name))
+        return None
+
+    todo = [real(p[len(Setting.root):]) for p in
+            glob.glob(in_root("/usr/lib/x86_64-linux-gnu/dri/*.so"))
+            + glob.glob(in_root("/usr/lib/x86_64-linux-gnu/libGLX_*.so.0"))]
+    for vendor in glob.glob(in_root("/usr/share/glvnd/egl_vendor.d/*.json")):
+        with open(vendor) as f:
+            todo.append(resolve(json.load(f)["ICD"]["library_path"]))
+    found = set()
+    while todo:
+        path = todo.pop()
+        if path and path not in found:
+            found.add(path)
+            todo += [resolve(n) for n in needed(in_root(path))]
+    return found
+
+
+# A stand-in for Wine for a system with no Python: records its start as e2elib's fake does
+# (the same fields, as JSON), then keeps running like a game until the test releases it.
+FAKE_WINE_SH = r"""#!/bin/sh
+starts={starts}
+base="$starts/$$"
+json() {{ printf '"%s"' "$(printf '%s' "$1" | sed 's/\\/\\\\/g; s/"/\\"/g')"; }}
+stat=$(cat /proc/$$/stat)
+sid=$(echo "${{stat##*)}}" | cut -d' ' -f6)
+{{
+  printf '{{"program": %s, "args": [' "$(json "$0")"
+  sep=""
+  for a in "$@"; do printf '%s%s' "$sep" "$(json "$a")"; sep=", "; done
+  printf '], "cwd": %s, "wineprefix": %s, "sid": %s, "stdin": %s, "pid": %s}}' \
+    "$(json "$PWD")" "$(if [ -n "${{WINEPREFIX+set}}" ]; then json "$WINEPREFIX"; else echo null; fi)" \
+    "$sid" "$(json "$(readlink /proc/$$/fd/0)")" "$$"
+}} >"$base.part"
+mv "$base.part" "$base.json"
+n=0
+while [ -d "$starts" ] && [ ! -e "$starts/release" ] && [ $n -lt 600 ]; do
+  sleep 0.05
+  n=$((n + 1))
+done
+: >"$base.done" 2>/dev/null || true
+"""
+
+
+class InRoot:
+    """Runs the tarball's programs inside the Debian root, in place of the build's. Mixed
+    into the real-window tests of the build, it runs them on the tarball."""
+
+    # Where the programs are started from: the unpacked tarball unless a test says otherwise.
+    programs_from = None
+
+    def folder(self):
+        return self.programs_from or Setting.unpacked
+
+    def program_folders(self):
+        """What the programs see of the machine: their folder, the test's folder, the
+        display's sockets."""
+        folders = [self.folder(), self.workdir, "/tmp/.X11-unix"]
+        weston = getattr(self, "weston", None)
+        if weston:
+            folders.append(weston.runtime)
+        return folders
+
+    def scratch(self):
+        path = tempfile.mkdtemp(prefix="vantorix-overlay-")
+        self.addCleanup(shutil.rmtree, path, True)
+        return path
+
+    def start(self, name, env=None, wrapper=None, stdin=None):
+        self.state = os.path.join(self.workdir, "state")
+        extra = {"PATH": self.bindir + os.pathsep + "/usr/local/bin:/usr/bin:/bin",
+                 "WINE": None, "XDG_STATE_HOME": self.state,
+                 # The test's session bus is not in the root: a bus that is not there,
+                 # which libdbus never tries to launch.
+                 "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/vantorix-test-no-bus"}
+        extra.update(env or {})
+        program_env = self.program_env(extra)
+        runtime = program_env.get("XDG_RUNTIME_DIR")
+        folders = self.program_folders() + ([runtime] if runtime else [])
+        command = in_root_command(self.scratch(), self.game, folders,
+                                  [os.path.join(self.folder(), name)])
+        self.log = os.path.join(self.workdir, f"{name}.log")
+        with open(self.log, "wb") as log:
+            self.proc = e2elib.spawn(command, env=program_env, stdin=stdin, stdout=log,
+                                     stderr=subprocess.STDOUT)
+        self.addCleanup(self._stop_program, self.proc, self.log)
+        return self.proc
+
+    def fake_wine(self, path):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(FAKE_WINE_SH.format(starts=self.starts))
+        os.chmod(path, 0o755)
+        return path
+
+    def loaded_files(self, pid):
+        """The files mapped into the process `pid`, as it names them (inside the root)."""
+        out = run(["nsenter", "-t", str(pid), "-m", "-r", "cat", f"/proc/{pid}/maps"])
+        self.assertEqual(out.returncode, 0, out.stderr)
+        files = set()
+        for line in out.stdout.splitlines():
+            parts = line.split(None, 5)
+            if len(parts) == 6 and parts[5].startswith("/"):
+                files.add(parts[5])
+        return files
+
+    def assert_loads_only_the_folder_and_the_base(self, pid):
+        """Every library mapped into `pid` is from the programs' folder or one of the base
+        list; and Qt's are from the folder."""
+        folder = self.folder()
+        files = self.loaded_files(pid)
+        libraries = {f for f in files if ".so" in os.path.basename(f)}
+        inside = {f for f in libraries if f.startswith(folder + "/")}
+        # The graphics driver's libraries come from the system, as libEGL loads them; but
+        # none that a file of the tarball needs, which the tarball must hold itself.
+        outside = sorted(f for f in libraries - inside if soname(f) not in Setting.base
+                         and (f not in Setting.driver or soname(f) in Setting.needed))
+        self.assertEqual(outside, [], "loaded from outside the folder and the base list")
+        names = {os.path.basename(f) for f in inside}
+        self.assertIn("libQt6Core.so.6", names)
+        self.assertIn("libQt6Widgets.so.6", names)
+        return names
+
+
+class TarballLauncher(InRoot, test_launcher.LauncherWindow):
+    def test_loads_nothing_from_outside_but_the_base(self):
+        main = self.launcher()
+        self.display.open_setup(main)
+        names = self.assert_loads_only_the_folder_and_the_base(self.proc.pid)
+        self.assertIn("libqxcb.so", names)
+
+
+class TarballSetup(InRoot, test_setup.SetupWindow):
+    pass
+
+
+class TarballStart(InRoot, test_start.Start):
+    pass
+
+
+class TarballSplash(InRoot, test_splash.SplashScreens):
+    def test_loads_nothing_from_outside_but_the_base(self):
+        self.start("splash")
+        self.wait_for_screen("Splash1")
+        self.assert_loads_only_the_folder_and_the_base(self.proc.pid)
+
+
+class TarballWayland(InRoot, test_wayland.Headless):
+    def test_loads_nothing_from_outside_but_the_base(self):
+        self.launcher()
+        names = self.assert_loads_only_the_folder_and_the_base(self.proc.pid)
+        self.assertTrue({"libqwayland-generic.so", "libxdg-shell.so"} <= names, names)
+        self.assertNotIn("libqxcb.so", names)
+
+
+class TarballInstall(InRoot, e2elib.ProgramTest):
+    """The tarball's install.sh inside the root, onto a game folder whose name menu entries
+    must escape: the programs with qt.conf and lib/ beside the batch files, menu entries
+    that start them there, an installed launcher that needs nothing of the unpacked folder,
+    and an uninstall that leaves both folders as they were."""
+
+    def setUp(self):
+        super().setUp()
+        self.home = os.path.join(self.workdir, "home")
+        self.data = os.path.join(self.home, ".local", "share")
+        os.makedirs(os.path.join(self.data, "applications"))
+        self.game = os.path.join(self.workdir, "Games", test_install.GAME_NAME)
+        shutil.copytree(e2elib.EXAMPLES_DIR, self.game)
+
+    def install(self, *args):
+        """install.sh from the unpacked tarball, run inside the root."""
+        env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": self.home, "LC_ALL": "C.UTF-8"}
+        command = in_root_command(self.scratch(), self.workdir,
+                                  [Setting.unpacked, self.workdir],
+                                  [os.path.join(Setting.unpacked, "install.sh"), *args])
+        proc = e2elib.spawn(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            text=True)
+        self.addCleanup(e2elib.end_group, proc)
+        out, err = proc.communicate(timeout=300)
+        return proc.returncode, out + err
+
+    def test_install_start_and_uninstall(self):
+        before = [test_install.tree(self.game), test_install.tree(self.data)]
+        status, output = self.install(self.game)
+        self.assertEqual(status, 0, output)
+        self.assertNotIn("cmake", output.lower())
+
+        # Beside the batch files: the programs and all they need, as in the tarball.
+        game = test_install.tree(self.game)
+        unpacked = test_install.tree(Setting.unpacked)
+        shipped = {p for p in unpacked if p in ("launcher", "splash", "qt.conf", "lib")
+                   or p.startswith("lib/")}
+        self.assertEqual(set(game) - set(before[0]), shipped)
+        for path in shipped:
+            self.assertEqual(game[path], unpacked[path], path)
+
+        # Menu entries that start the game folder's launcher in the game folder.
+        entries = sorted(glob.glob(os.path.join(self.data, "applications", "vantorix-*")))
+        self.assertEqual(len(entries), 2, entries)
+        entry = test_install.read_entry(
+            [e for e in entries if "vantorix-launcher-" in e][0])
+        self.assertEqual(test_install.entry_string(entry["Path"]), self.game)
+        if shutil.which("desktop-file-validate"):
+            for path in entries:
+                check = run(["desktop-file-validate", path])
+                self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+
+        # Started from the game folder without the unpacked folder in sight, the installed
+        # launcher shows its window and loads what it needs from the game folder.
+        self.programs_from = self.game
+        self.start("launcher")
+        self.display.window("Vantorix Launcher")
+        self.assert_loads_only_the_folder_and_the_base(self.proc.pid)
+        self.proc.kill()
+        self.proc.wait(timeout=10)
+
+        status, output = self.install("--uninstall", self.game)
+        self.assertEqual(status, 0, output)
+        self.assertEqual([test_install.tree(self.game), test_install.tree(self.data)], before)
+
+
+class TarballContents(unittest.TestCase):
+    """The tarball as a player unpacks it, and as the package script makes it."""
+
+    def test_one_folder_with_the_programs_their_libraries_and_licences(self):
+        with tarfile.open(TARBALL) as tar:
+            members = tar.getmembers()
+        names = [m.name for m in members]
+        self.assertEqual({n.split("/")[0] for n in names}, {TOP})
+        self.assertEqual(sorted(names), names, "entries not in a fixed order")
+        # Fixed times and owners; no links.
+        self.assertEqual({(m.mtime, m.uid, m.gid, m.uname, m.gname) for m in members},
+                         {(1767225600, 0, 0, "root", "root")})
+        self.assertTrue(all(m.isfile() or m.isdir() for m in members))
+        folder = Setting.unpacked
+        for name in ("launcher", "splash", "install.sh", "qt.conf", "README.txt",
+                     "LICENSE.txt", "licenses/PACKAGES.txt",
+                     "lib/plugins/platforms/libqxcb.so",
+                     "lib/plugins/platforms/libqwayland-generic.so",
+                     "lib/plugins/wayland-shell-integration/libxdg-shell.so"):
+            self.assertTrue(os.path.isfile(os.path.join(folder, name)), name)
+
+        libs = set(os.listdir(os.path.join(folder, "lib")))
+        for soname in ("libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6",
+                       "libQt6XcbQpa.so.6", "libQt6WaylandClient.so.6", "libicuuc.so.72",
+                       "libdouble-conversion.so.3", "libmd4c.so.0", "libxcb-icccm.so.4"):
+            self.assertIn(soname, libs)
+        self.assertEqual(libs & Setting.base, set(), "base libraries bundled")
+
+        for program in ("launcher", "splash"):
+            path = os.path.join(folder, program)
+            dynamic = run(["readelf", "-dW", path]).stdout
+            self.assertIn("(RPATH)              Library rpath: [$ORIGIN/lib]", dynamic)
+            self.assertNotIn("RUNPATH", dynamic)
+            sections = run(["readelf", "-SW", path]).stdout
+            self.assertNotIn(".symtab", sections, f"{program} is not stripped")
+
+        with open(os.path.join(folder, "README.txt")) as f:
+            readme = f.read()
+        machine = run(["getconf", "GNU_LIBC_VERSION"]).stdout.split()[-1]
+        self.assertIn(f"GNU C library {machine} or newer", readme)
+        self.assertIn("./install.sh", readme)
+        # A licence text for each Debian package that a bundled file comes from.
+        with open(os.path.join(folder, "licenses", "PACKAGES.txt")) as f:
+            packages = [line.split()[0] for line in f if " (source package " in line]
+        self.assertIn("libqt6core6", packages)
+        for package in packages:
+            self.assertTrue(os.path.isfile(os.path.join(folder, "licenses", package + ".txt")))
+
+    def test_every_library_needed_is_bundled_or_in_the_base_list(self):
+        folder = Setting.unpacked
+        bundled = set(os.listdir(os.path.join(folder, "lib")))
+        missing = {}
+        for path in elf_files(folder):
+            for name in needed(path):
+                if name not in bundled and name not in Setting.base:
+                    missing.setdefault(name, []).append(os.path.relpath(path, folder))
+        self.assertEqual(missing, {})
+
+    def test_packing_again_gives_the_same_bytes(self):
+        """Packed again from the same build, with another umask, time zone and work folder,
+        the tarball is the same, byte for byte."""
+        build = os.environ.get("VANTORIX_LINUX_BUILD_DIR")
+        if not build:
+            self.fail("set VANTORIX_LINUX_BUILD_DIR to the tree the tarball was packed from "
+                      "(build/linux-tarball)")
+        out = tempfile.mkdtemp(prefix="vantorix-repack-")
+        self.addCleanup(shutil.rmtree, out, True)
+        again = os.path.join(out, "again.tar.gz")
+        env = dict(os.environ, TZ="Pacific/Kiritimati", TMPDIR=out)
+        proc = e2elib.spawn(
+            ["sh", "-c", 'umask 077 && exec bash "$@"', "sh",
+             os.path.join(ROOT, "scripts", "package.sh"), "--linux-only", "--linux-build-dir",
+             build, "--linux-output", again], env=env, stdout=subprocess.PIPE,
+            stderr=subprocess.STDOUT, text=True)
+        self.addCleanup(e2elib.end_group, proc)
+        output = proc.communicate(timeout=600)[0]
+        self.assertEqual(proc.returncode, 0, output)
+
+        def digest(path):
+            with open(path, "rb") as f:
+                return hashlib.sha256(f.read()).hexdigest()
+
+        self.assertEqual(digest(again), digest(TARBALL))
+
+
+if __name__ == "__main__":
+    e2elib.main()
