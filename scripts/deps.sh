@@ -32,7 +32,7 @@ tests=(
   clang libclang-rt-14-dev valgrind # the sanitizer and fuzz builds, memcheck
   wine wine64                      # the game's batch files started with the real Wine
   tesseract-ocr tesseract-ocr-eng  # OCR: real-window tests read the text of error boxes
-  debootstrap debian-archive-keyring  # the Debian root without Qt that the Linux tarball is tested in (chroot, unshare, nsenter: coreutils, util-linux)
+  debootstrap debian-archive-keyring # a Debian root without Qt, where the Linux tarball is tested
 )
 windows=(
   g++-mingw-w64-x86-64-posix dpkg-dev patch # the Windows build and its Qt from Debian's source
