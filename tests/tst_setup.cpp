@@ -84,6 +84,10 @@ private slots:
     void bindingFiles();
     void keyWordsReadClearOfTheNextColumn();
     void okKeepsWhatChangedOnDisk();
+    void fileNamedInAnyCase_data();
+    void fileNamedInAnyCase();
+    void okSavesTheFileAsNamedThen();
+    void twoNamesInOtherCasesWriteNothing();
     void sharedKeysAreFlagged_data();
     void sharedKeysAreFlagged();
     void captionsAndCells_data();
@@ -305,7 +309,8 @@ void TestSetupSub::failedLoad()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Cannot open file vantorix.cfg"));
     QVERIFY2(lines[1].startsWith(reason), qPrintable(lines[1]));
-    QVERIFY2(lines[1].contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(lines[1]));
+    QVERIFY2(lines[1].contains(QDir::toNativeSeparators(QDir::currentPath())),
+             qPrintable(lines[1]));
     for (int slot = 1; slot <= 15; ++slot) {
         QVERIFY2(m_launcher.cellText(slot).isEmpty(), qPrintable(QString::number(slot)));
         QVERIFY(!m_launcher.cell(slot)->property("shared").toBool());
@@ -475,18 +480,17 @@ void TestSetupSub::bindingFiles_data()
                });
     // Line 1 binds something else; of the two lines that bind the command, the first is
     // the slot's, and the tip names the other's key.
-    QTest::newRow("a command bound on two lines")
-            << edited([](QByteArrayList &l) {
-                   l[1] = "// no pistol here";
-                   l.append("bind X \"use Pistol\"");
-                   l.append("bind Y \"use Pistol\"");
-               })
-            << with(1, "X") << QList<int> {} << QStringLiteral("Also on Y") << 1 << int(Qt::Key_P)
-            << edited([](QByteArrayList &l) {
-                   l[1] = "// no pistol here";
-                   l.append("bind P \"use Pistol\"");
-                   l.append("bind Y \"use Pistol\"");
-               });
+    QTest::newRow("a command bound on two lines") << edited([](QByteArrayList &l) {
+        l[1] = "// no pistol here";
+        l.append("bind X \"use Pistol\"");
+        l.append("bind Y \"use Pistol\"");
+    }) << with(1, "X") << QList<int> {} << QStringLiteral("Also on Y")
+                                                  << 1 << int(Qt::Key_P)
+                                                  << edited([](QByteArrayList &l) {
+                                                         l[1] = "// no pistol here";
+                                                         l.append("bind P \"use Pistol\"");
+                                                         l.append("bind Y \"use Pistol\"");
+                                                     });
     // A short line N binds nothing and is no longer overwritten.
     QTest::newRow("a short line N")
             << edited([](QByteArrayList &l) { l[4] = "bind"; }) << with(4, QString())
@@ -495,11 +499,13 @@ void TestSetupSub::bindingFiles_data()
                    l.append("bind B \"use Blazer\"");
                });
     // The whole key word is shown, and the whole line is replaced.
-    QTest::newRow("bind MOUSE1")
-            << edited([](QByteArrayList &l) { l[1] = "bind MOUSE1 \"use Pistol\""; })
-            << with(1, "MOUSE1") << QList<int> {1} << QStringLiteral("MOUSE1\nAlso bound to +attack")
-            << 1 << int(Qt::Key_K)
-            << edited([](QByteArrayList &l) { l[1] = "bind K \"use Pistol\""; });
+    QTest::newRow("bind MOUSE1") << edited([](QByteArrayList &l) {
+        l[1] = "bind MOUSE1 \"use Pistol\"";
+    }) << with(1, "MOUSE1") << QList<int> {1}
+                                 << QStringLiteral("MOUSE1\nAlso bound to +attack") << 1
+                                 << int(Qt::Key_K) << edited([](QByteArrayList &l) {
+                                        l[1] = "bind K \"use Pistol\"";
+                                    });
     // A comment after the command: the line binds it, is re-bound in place and keeps the
     // comment.
     QTest::newRow("a comment after the command")
@@ -586,8 +592,9 @@ void TestSetupSub::keyWordsReadClearOfTheNextColumn()
             QVERIFY2(c->font().pixelSize() >= 10, qPrintable(word));
             const int right = c->x() + c->fontMetrics().horizontalAdvance(text);
             QVERIFY2(right <= limit - 3, qPrintable(word + ": ends at " + QString::number(right)));
-            QVERIFY2(text == word || (text.contains(QChar(0x2026)) && text.front() == word.front()
-                                      && text.back() == word.back()),
+            QVERIFY2(text == word
+                             || (text.contains(QChar(0x2026)) && text.front() == word.front()
+                                 && text.back() == word.back()),
                      qPrintable(word + " shown as " + text));
             QCOMPARE(c->toolTip().section(QLatin1Char('\n'), 0, 0), word);
             shown << text;
@@ -620,6 +627,127 @@ void TestSetupSub::okKeepsWhatChangedOnDisk()
     QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
     lines[2] = "bind P \"use Pistol\"";
     QCOMPARE(readBytes(cfgName), lines.join("\r\n") + "\r\n");
+}
+
+void TestSetupSub::fileNamedInAnyCase_data()
+{
+    QTest::addColumn<QString>("name"); // the binding file's name in the game folder
+    QTest::addColumn<bool>("link"); // a link to the file, which lies in another folder
+    QTest::newRow("capitals, from the CD") << QStringLiteral("VANTORIX.CFG") << false;
+    QTest::newRow("mixed case, from a Windows disk") << QStringLiteral("Vantorix.cfg") << false;
+    QTest::newRow("capitals, a link") << QStringLiteral("VANTORIX.CFG") << true;
+}
+
+void TestSetupSub::fileNamedInAnyCase()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the file whatever its case itself (tests/windows)");
+#endif
+    QFETCH(QString, name);
+    QFETCH(bool, link);
+    // The file as Windows finds it: its keys show, and OK writes it under its own name,
+    // mode and link kept; no vantorix.cfg appears beside it.
+    const QString file = link ? QStringLiteral("store/game.cfg") : name;
+    QVERIFY(QDir().mkpath(QStringLiteral("store")));
+    QVERIFY(writeBytes(file, readBytes(sampleFile)));
+    // rw-r-----, which a new file does not get.
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QFile::Permissions mode = QFile::permissions(file);
+    if (link)
+        QVERIFY(QFile::link(file, name));
+    const QStringList entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QByteArray before = readBytes(file);
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
+    keys.answer(Qt::Key_P);
+
+    open();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    QCOMPARE(m_launcher.cellText(1), QStringLiteral("1"));
+    QCOMPARE(m_launcher.cellText(15), QStringLiteral("Z"));
+    m_launcher.clickCell(1);
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
+    QCOMPARE(readBytes(file), withLine(before, 1, "bind P \"use Pistol\""));
+    QCOMPARE(QFile::permissions(file), mode);
+    QCOMPARE(QFileInfo(name).isSymLink(), link);
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    QCOMPARE(QDir(QStringLiteral("store")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             link ? QStringList {"game.cfg"} : QStringList {});
+}
+
+void TestSetupSub::okSavesTheFileAsNamedThen()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the file whatever its case itself");
+#endif
+    // The file is renamed while the window is open: OK saves into it under its new name, and
+    // leaves none under the old one.
+    useFile(sampleFile);
+    const QByteArray before = readBytes(cfgName);
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
+    keys.answer(Qt::Key_P);
+    open();
+    m_launcher.clickCell(1);
+    QVERIFY(QFile::rename(cfgName, QStringLiteral("VANTORIX.CFG")));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList {"VANTORIX.CFG"});
+    QCOMPARE(readBytes(QStringLiteral("VANTORIX.CFG")),
+             withLine(before, 1, "bind P \"use Pistol\""));
+}
+
+void TestSetupSub::twoNamesInOtherCasesWriteNothing()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows holds no two names that differ in case alone");
+#endif
+    // Vantorix.cfg and VANTORIX.CFG, but no vantorix.cfg: the launcher does not guess which
+    // one the game reads. Opening and OK tell so; nothing is written.
+    const QString mixed = QStringLiteral("Vantorix.cfg");
+    const QString capitals = QStringLiteral("VANTORIX.CFG");
+    const QByteArray sample = readBytes(sampleFile);
+    QVERIFY(writeBytes(mixed, withLine(sample, 1, "bind X \"use Pistol\"")));
+    QVERIFY(writeBytes(capitals, sample));
+    const QString error
+            = QStringLiteral("Cannot open file vantorix.cfg\n"
+                             "The game folder %1 holds both VANTORIX.CFG and Vantorix.cfg, which "
+                             "Windows takes for the same file. Keep one of them and remove or "
+                             "rename the other.")
+                      .arg(QDir::toNativeSeparators(QDir::currentPath()));
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
+    keys.answer(Qt::Key_P);
+
+    open();
+    QCOMPARE(takeErrors(), QStringList {error});
+    QCOMPARE(m_launcher.cellText(1), QString());
+    m_launcher.clickCell(1);
+    m_launcher.clickOk();
+    QCOMPARE(keys.shown, 0);
+    QCOMPARE(takeErrors(), QStringList(2, error));
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
+    m_launcher.clickCancel();
+    m_launcher.setup->hide();
+
+    // One file when the window opens, a second name by OK: the same error, and the edit waits
+    // until one of them is gone.
+    QVERIFY(QFile::remove(mixed));
+    open();
+    QVERIFY(m_errors.isEmpty());
+    m_launcher.clickCell(1);
+    QVERIFY(writeBytes(mixed, sample));
+    m_launcher.clickOk();
+    QCOMPARE(takeErrors(), QStringList {error});
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
+    QCOMPARE(readBytes(capitals), sample);
+    QCOMPARE(readBytes(mixed), sample);
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList {capitals, mixed}));
+    QVERIFY(QFile::remove(mixed));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
+    QCOMPARE(readBytes(capitals), withLine(sample, 1, "bind P \"use Pistol\""));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {capitals});
 }
 
 void TestSetupSub::sharedKeysAreFlagged_data()
@@ -673,7 +801,8 @@ void TestSetupSub::sharedKeysAreFlagged()
             const bool shared = expected.contains(slot);
             const QColor colour = m_launcher.cell(slot)->palette().color(QPalette::WindowText);
             QCOMPARE(colour, shared ? sharedColour : QColor(Qt::white));
-            QCOMPARE(m_launcher.cell(slot)->toolTip().startsWith(QLatin1String("Also bound to ")), shared);
+            QCOMPARE(m_launcher.cell(slot)->toolTip().startsWith(QLatin1String("Also bound to ")),
+                     shared);
         }
     };
 
@@ -702,11 +831,11 @@ void TestSetupSub::captionsAndCells_data()
     // that the key cell beside it re-binds: the line that binds what the caption names.
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("line");
-    const char *const captions[] = {"Pistol",          "Riot Shotgun",    "M26 Annihilator",
-                                    "Blaze Cannon",    "N-C4 Accelator",  "Impulse Claw",
-                                    "Swarmer Missile", "Mini Gun",        "Big Gun",
-                                    "Tornado Gun",     "Cluster Grenade", "External Camera",
-                                    "Spider Mask",     "Radar",           "Snipe Mode"};
+    const char *const captions[]
+            = {"Pistol",         "Riot Shotgun", "M26 Annihilator", "Blaze Cannon",
+               "N-C4 Accelator", "Impulse Claw", "Swarmer Missile", "Mini Gun",
+               "Big Gun",        "Tornado Gun",  "Cluster Grenade", "External Camera",
+               "Spider Mask",    "Radar",        "Snipe Mode"};
     int line = 0;
     for (const char *caption : captions)
         QTest::newRow(caption) << QString::fromLatin1(caption) << ++line;
@@ -765,7 +894,8 @@ void TestSetupSub::captionsAndCells()
 void TestSetupSub::controlsDoNotOverlap()
 {
     QList<QWidget *> controls;
-    for (auto *label : m_launcher.setup->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (auto *label :
+         m_launcher.setup->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
         // The art, and the regions over its words (checked below), left out.
         if (!QStringList {"SetupBackground", "Ok", "Cancel"}.contains(label->objectName()))
             controls.append(label);
