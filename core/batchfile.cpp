@@ -9,8 +9,8 @@
 
 #ifdef Q_OS_WIN
 // clang-format off: <shellapi.h> needs the types of <windows.h>
-#include <shellapi.h>
 #include <windows.h>
+#include <shellapi.h>
 // clang-format on
 #else
 #include <QElapsedTimer>

@@ -157,7 +157,7 @@ bool failedWith(const QFileDevice &file, int code)
 core::Result fileError(const char *firstLine, const QString &path, const QString &reason)
 {
     return core::Result::failure(translated(firstLine).arg(QFileInfo(path).fileName())
-                                 + QLatin1Char('\n') + reason);
+                                  + QLatin1Char('\n') + reason);
 }
 
 QString folderInPlace(const QFileInfo &info, const char *whatToDo)

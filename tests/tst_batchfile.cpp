@@ -231,8 +231,8 @@ void TestBatchFile::startRunsTheBatchFileThroughWine()
     // counts as a game that got going.
     QList<Start> asked;
     core::BatchFile::setProcessStarter([&](const QString &program, const QStringList &arguments,
-                                           const QString &workingDirectory,
-                                           int outputFd) -> qint64 {
+                                            const QString &workingDirectory,
+                                            int outputFd) -> qint64 {
         asked.append({program, arguments, workingDirectory,
                       QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(outputFd))});
         errno = ENOEXEC;
@@ -445,7 +445,7 @@ void TestBatchFile::wineEndingWithinTheGraceTime()
     fakeWine(commands);
     // The real start, with the stand-in's process id kept so that it ends with the test.
     core::BatchFile::setProcessStarter([this](const QString &program, const QStringList &arguments,
-                                              const QString &workingDirectory, int outputFd) {
+                                               const QString &workingDirectory, int outputFd) {
         const qint64 pid
                 = core::BatchFile::startProcess(program, arguments, workingDirectory, outputFd);
         m_children.append(pid);
@@ -518,7 +518,7 @@ void TestBatchFile::watchEndsWithItsContext()
     int reported = 0;
     auto context = std::make_unique<QObject>();
     core::BatchFile::start(QStringLiteral("3dfxrun.bat"), context.get(),
-                           [&](const core::Result &) { ++reported; });
+                            [&](const core::Result &) { ++reported; });
     QTest::qWait(100);
     context.reset();
     QTest::qWait(1000);

@@ -309,8 +309,7 @@ void TestSetupSub::failedLoad()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Cannot open file vantorix.cfg"));
     QVERIFY2(lines[1].startsWith(reason), qPrintable(lines[1]));
-    QVERIFY2(lines[1].contains(QDir::toNativeSeparators(QDir::currentPath())),
-             qPrintable(lines[1]));
+    QVERIFY2(lines[1].contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(lines[1]));
     for (int slot = 1; slot <= 15; ++slot) {
         QVERIFY2(m_launcher.cellText(slot).isEmpty(), qPrintable(QString::number(slot)));
         QVERIFY(!m_launcher.cell(slot)->property("shared").toBool());
@@ -480,17 +479,18 @@ void TestSetupSub::bindingFiles_data()
                });
     // Line 1 binds something else; of the two lines that bind the command, the first is
     // the slot's, and the tip names the other's key.
-    QTest::newRow("a command bound on two lines") << edited([](QByteArrayList &l) {
-        l[1] = "// no pistol here";
-        l.append("bind X \"use Pistol\"");
-        l.append("bind Y \"use Pistol\"");
-    }) << with(1, "X") << QList<int> {} << QStringLiteral("Also on Y")
-                                                  << 1 << int(Qt::Key_P)
-                                                  << edited([](QByteArrayList &l) {
-                                                         l[1] = "// no pistol here";
-                                                         l.append("bind P \"use Pistol\"");
-                                                         l.append("bind Y \"use Pistol\"");
-                                                     });
+    QTest::newRow("a command bound on two lines")
+            << edited([](QByteArrayList &l) {
+                   l[1] = "// no pistol here";
+                   l.append("bind X \"use Pistol\"");
+                   l.append("bind Y \"use Pistol\"");
+               })
+            << with(1, "X") << QList<int> {} << QStringLiteral("Also on Y") << 1 << int(Qt::Key_P)
+            << edited([](QByteArrayList &l) {
+                   l[1] = "// no pistol here";
+                   l.append("bind P \"use Pistol\"");
+                   l.append("bind Y \"use Pistol\"");
+               });
     // A short line N binds nothing and is no longer overwritten.
     QTest::newRow("a short line N")
             << edited([](QByteArrayList &l) { l[4] = "bind"; }) << with(4, QString())
@@ -499,13 +499,11 @@ void TestSetupSub::bindingFiles_data()
                    l.append("bind B \"use Blazer\"");
                });
     // The whole key word is shown, and the whole line is replaced.
-    QTest::newRow("bind MOUSE1") << edited([](QByteArrayList &l) {
-        l[1] = "bind MOUSE1 \"use Pistol\"";
-    }) << with(1, "MOUSE1") << QList<int> {1}
-                                 << QStringLiteral("MOUSE1\nAlso bound to +attack") << 1
-                                 << int(Qt::Key_K) << edited([](QByteArrayList &l) {
-                                        l[1] = "bind K \"use Pistol\"";
-                                    });
+    QTest::newRow("bind MOUSE1")
+            << edited([](QByteArrayList &l) { l[1] = "bind MOUSE1 \"use Pistol\""; })
+            << with(1, "MOUSE1") << QList<int> {1} << QStringLiteral("MOUSE1\nAlso bound to +attack")
+            << 1 << int(Qt::Key_K)
+            << edited([](QByteArrayList &l) { l[1] = "bind K \"use Pistol\""; });
     // A comment after the command: the line binds it, is re-bound in place and keeps the
     // comment.
     QTest::newRow("a comment after the command")
@@ -592,9 +590,8 @@ void TestSetupSub::keyWordsReadClearOfTheNextColumn()
             QVERIFY2(c->font().pixelSize() >= 10, qPrintable(word));
             const int right = c->x() + c->fontMetrics().horizontalAdvance(text);
             QVERIFY2(right <= limit - 3, qPrintable(word + ": ends at " + QString::number(right)));
-            QVERIFY2(text == word
-                             || (text.contains(QChar(0x2026)) && text.front() == word.front()
-                                 && text.back() == word.back()),
+            QVERIFY2(text == word || (text.contains(QChar(0x2026)) && text.front() == word.front()
+                                      && text.back() == word.back()),
                      qPrintable(word + " shown as " + text));
             QCOMPARE(c->toolTip().section(QLatin1Char('\n'), 0, 0), word);
             shown << text;
@@ -801,8 +798,7 @@ void TestSetupSub::sharedKeysAreFlagged()
             const bool shared = expected.contains(slot);
             const QColor colour = m_launcher.cell(slot)->palette().color(QPalette::WindowText);
             QCOMPARE(colour, shared ? sharedColour : QColor(Qt::white));
-            QCOMPARE(m_launcher.cell(slot)->toolTip().startsWith(QLatin1String("Also bound to ")),
-                     shared);
+            QCOMPARE(m_launcher.cell(slot)->toolTip().startsWith(QLatin1String("Also bound to ")), shared);
         }
     };
 
@@ -831,11 +827,11 @@ void TestSetupSub::captionsAndCells_data()
     // that the key cell beside it re-binds: the line that binds what the caption names.
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("line");
-    const char *const captions[]
-            = {"Pistol",         "Riot Shotgun", "M26 Annihilator", "Blaze Cannon",
-               "N-C4 Accelator", "Impulse Claw", "Swarmer Missile", "Mini Gun",
-               "Big Gun",        "Tornado Gun",  "Cluster Grenade", "External Camera",
-               "Spider Mask",    "Radar",        "Snipe Mode"};
+    const char *const captions[] = {"Pistol",          "Riot Shotgun",    "M26 Annihilator",
+                                    "Blaze Cannon",    "N-C4 Accelator",  "Impulse Claw",
+                                    "Swarmer Missile", "Mini Gun",        "Big Gun",
+                                    "Tornado Gun",     "Cluster Grenade", "External Camera",
+                                    "Spider Mask",     "Radar",           "Snipe Mode"};
     int line = 0;
     for (const char *caption : captions)
         QTest::newRow(caption) << QString::fromLatin1(caption) << ++line;
@@ -894,8 +890,7 @@ void TestSetupSub::captionsAndCells()
 void TestSetupSub::controlsDoNotOverlap()
 {
     QList<QWidget *> controls;
-    for (auto *label :
-         m_launcher.setup->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (auto *label : m_launcher.setup->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
         // The art, and the regions over its words (checked below), left out.
         if (!QStringList {"SetupBackground", "Ok", "Cancel"}.contains(label->objectName()))
             controls.append(label);
