@@ -142,6 +142,10 @@ class GameFileNames(e2elib.ProgramTest):
 
     def assert_started(self, batch):
         """The launcher exited after one start of `cmd /c <batch>` through the fake Wine."""
+        self.wait_until(lambda: self.proc.poll() is not None or self.display.visible(ERROR_BOX),
+                        message="the launcher neither exited nor showed an error")
+        if self.proc.poll() is None:
+            self.fail("the error box came up: " + self.error_box_text("start-error"))
         self.assertEqual(self.wait_exit(), 0)
         self.wait_until(self.started, message="Wine was not started")
         time.sleep(0.3)
