@@ -85,7 +85,7 @@ class GameFileNames(e2elib.ProgramTest):
 
     def rebind_pistol_and_ok(self, cfg):
         """Opens Setup, checks that it shows the keys of the file and no error, re-binds
-        Pistol to Q and clicks OK; returns the file's bytes before."""
+        Pistol to Q and clicks OK; returns the bytes the file must hold then."""
         with open(cfg, "rb") as f:
             before = f.read()
         self.launcher()
