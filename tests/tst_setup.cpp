@@ -278,20 +278,28 @@ void TestSetupSub::failedLoad_data()
 {
     QTest::addColumn<QString>("obstacle");
     QTest::addColumn<QString>("reason"); // the start of the message's second line
+    QTest::addColumn<QString>("name"); // the file as the message's first line names it
     const QString missing = QStringLiteral("It is not in the game folder ");
-    QTest::newRow("no file") << QString() << missing;
-    QTest::newRow("a folder in its place")
-            << QStringLiteral("folder") << QStringLiteral("There is a folder of that name");
-    QTest::newRow("removed after an earlier opening") << QStringLiteral("removed") << missing;
+    const QString folder = QStringLiteral("There is a folder of that name");
+    QTest::newRow("no file") << QString() << missing << cfgName;
+    QTest::newRow("a folder in its place") << QStringLiteral("folder") << folder << cfgName;
+    QTest::newRow("removed after an earlier opening")
+            << QStringLiteral("removed") << missing << cfgName;
+#ifndef Q_OS_WIN
+    // Found as Windows finds it, and named as it is in the folder.
+    QTest::newRow("a folder in capitals in its place")
+            << QStringLiteral("folder in capitals") << folder << QStringLiteral("VANTORIX.CFG");
+#endif
 }
 
 void TestSetupSub::failedLoad()
 {
     QFETCH(QString, obstacle);
     QFETCH(QString, reason);
+    QFETCH(QString, name);
     testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
-    if (obstacle == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(cfgName));
+    if (obstacle.startsWith(QLatin1String("folder"))) {
+        QVERIFY(QDir().mkdir(name));
     } else if (obstacle == QLatin1String("removed")) {
         // The buffer of the earlier opening must not be what a later OK writes.
         useFile(sampleFile);
@@ -307,7 +315,7 @@ void TestSetupSub::failedLoad()
     QCOMPARE(errors.size(), 1);
     const QStringList lines = errors.first().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], QStringLiteral("Cannot open file vantorix.cfg"));
+    QCOMPARE(lines[0], QStringLiteral("Cannot open file ") + name);
     QVERIFY2(lines[1].startsWith(reason), qPrintable(lines[1]));
     QVERIFY2(lines[1].contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(lines[1]));
     for (int slot = 1; slot <= 15; ++slot) {
@@ -331,8 +339,8 @@ void TestSetupSub::failedLoad()
 
     // Once the file is there again, the next opening works as usual.
     m_launcher.setup->hide();
-    if (QFileInfo(cfgName).isDir())
-        QVERIFY(QDir().rmdir(cfgName));
+    if (QFileInfo(name).isDir())
+        QVERIFY(QDir().rmdir(name));
     useFile(sampleFile);
     keys.answer(Qt::Key_J);
     open();
