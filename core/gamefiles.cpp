@@ -35,6 +35,8 @@ QString translated(const char *text)
 
 QString GameFile::ambiguity(const QDir &folder) const
 {
+    if (ambiguous.size() < 2)
+        return {};
     const QString path = QDir::toNativeSeparators(folder.absolutePath());
     if (ambiguous.size() == 2)
         return translated(QT_TRANSLATE_NOOP("GameFile",
