@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/batchfile.h"
 
+#include "core/gamefiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
@@ -172,12 +174,17 @@ qint64 BatchFile::startProcess(const QString &program, const QStringList &argume
 }
 #endif
 
-void BatchFile::start(const QString &name, QObject *context, Done done)
+void BatchFile::start(const QString &batchFile, QObject *context, Done done)
 {
+    // The batch file as Windows finds it: 3DFXRUN.BAT in a game folder copied from the CD.
+    const GameFile found = findGameFile(QDir::current(), batchFile);
+    const QString &name = found.name;
     const auto failure = [cannotOpen = tr("Cannot open file %1").arg(name)](const QString &reason) {
         return Result::failure(cannotOpen + QLatin1Char('\n') + reason);
     };
     const QString gameFolder = QDir::toNativeSeparators(QDir::currentPath());
+    if (found.isAmbiguous())
+        return done(failure(found.ambiguity(QDir::current())));
 
     const QFileInfo file(QDir::current(), name);
     if (file.isDir())

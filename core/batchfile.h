@@ -34,14 +34,17 @@ public:
 
     using Done = std::function<void(const Result &result)>;
 
-    // Starts the batch file `name` of the current directory, and calls `done` once it is
-    // known whether the game got going: at once (before start() returns) when it cannot be
-    // started or on Windows; otherwise when Wine ends within graceTimeMs, or after it while
-    // Wine still runs. A failure carries the message for the error box: "Cannot open file
-    // <name>", then the reason and what to do about it (for a Wine that ended with a failure
-    // status: that the game did not start, the last lines of Wine's output and where the log
-    // is). `done` is not called once `context` has been destroyed.
-    static void start(const QString &name, QObject *context, Done done);
+    // Starts the batch file `batchFile` of the current directory, found there as Windows
+    // finds it (findGameFile: 3DFXRUN.BAT does for 3dfxrun.bat, and is what Wine is given), and
+    // calls `done` once it is known whether the game got going: at once (before start()
+    // returns) when it cannot be started or on Windows; otherwise when Wine ends within
+    // graceTimeMs, or after it while Wine still runs. A failure carries the message for the
+    // error box: "Cannot open file <name>" (the name as found), then the reason and what to do
+    // about it (for a Wine that ended with a failure status: that the game did not start, the
+    // last lines of Wine's output and where the log is; for two names in the folder that differ
+    // from it in letter case alone: both, and to keep one). `done` is not called once
+    // `context` has been destroyed.
+    static void start(const QString &batchFile, QObject *context, Done done);
 
 #ifndef Q_OS_WIN
     // The file that takes Wine's output, replaced at each start: wine.log in the folder

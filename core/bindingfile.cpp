@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/bindingfile.h"
 
+#include "core/gamefiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -166,31 +168,32 @@ QString folderInPlace(const QFileInfo &info, const char *whatToDo)
             .arg(QDir::toNativeSeparators(info.absolutePath()), translated(whatToDo));
 }
 
+const char *const cannotOpen = QT_TRANSLATE_NOOP("BindingFile", "Cannot open file %1");
+
 core::Result loadError(const QFile &file, const QString &path)
 {
-    const char *firstLine = QT_TRANSLATE_NOOP("BindingFile", "Cannot open file %1");
     const QFileInfo info(path);
     if (info.isDir())
-        return fileError(firstLine, path,
+        return fileError(cannotOpen, path,
                          folderInPlace(info,
                                        QT_TRANSLATE_NOOP("BindingFile",
                                                          "Move the folder away and put the "
                                                          "game's file back, then open Setup "
                                                          "again.")));
     if (!info.exists())
-        return fileError(firstLine, path,
+        return fileError(cannotOpen, path,
                          translated(QT_TRANSLATE_NOOP("BindingFile",
                                                       "It is not in the game folder %1. Start the "
                                                       "launcher in the game's own folder, where "
                                                       "the game keeps it."))
                                  .arg(QDir::toNativeSeparators(info.absolutePath())));
     if (failedWith(file, EACCES) || !info.isReadable())
-        return fileError(firstLine, path,
+        return fileError(cannotOpen, path,
                          translated(QT_TRANSLATE_NOOP("BindingFile",
                                                       "You have no permission to read it. Allow "
                                                       "your user to read the file (in its "
                                                       "properties), then open Setup again.")));
-    return fileError(firstLine, path,
+    return fileError(cannotOpen, path,
                      translated(QT_TRANSLATE_NOOP("BindingFile",
                                                   "The system reports: %1. Open Setup again to "
                                                   "try once more."))
@@ -270,6 +273,15 @@ QByteArray ConfigStr(char key, const QByteArray &command)
     result.reserve(7 + command.size());
     result.append("bind ", 5).append(key).append(' ').append(command);
     return result;
+}
+
+core::Result findFile(const QDir &folder, QString *path)
+{
+    const core::GameFile found = core::findGameFile(folder, QString::fromLatin1(fileName));
+    if (found.isAmbiguous())
+        return fileError(cannotOpen, found.name, found.ambiguity(folder));
+    *path = folder.filePath(found.name);
+    return {};
 }
 
 core::Result BindingFile::load(const QString &path)

@@ -34,6 +34,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDir>
 #include <QList>
 #include <QString>
 
@@ -56,6 +57,14 @@ struct Slot
 extern const std::array<Slot, 15> slotTable;
 
 inline constexpr char fileName[] = "vantorix.cfg";
+
+// The binding file of the game folder `folder` as Windows finds it (core::findGameFile): sets
+// `path` to the file in `folder` by its name as it is there (VANTORIX.CFG in a folder copied
+// from the game's CD), or by fileName when there is none, which load() then reports. Fails
+// with "Cannot open file vantorix.cfg" and a second line that names the files and says to
+// keep one of them when two or more names there equal fileName but for letter case, and none
+// is fileName itself; `path` is then left as it was.
+core::Result findFile(const QDir &folder, QString *path);
 
 // The bind line for a key: "bind " + key + " " + command.
 QByteArray ConfigStr(char key, const QByteArray &command);

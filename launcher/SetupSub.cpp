@@ -8,6 +8,7 @@
 #include "launcher/pointer.h"
 #include "ui_SetupSub.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QStyle>
 
@@ -75,6 +76,20 @@ QFont fittingFont(const QWidget *cell, const QString &key)
     return keyFont(std::end(keyWordFaces)[-1]);
 }
 
+// Reads the game's binding file in the game folder, the current directory, found there as
+// Windows finds it: VANTORIX.CFG or Vantorix.cfg does as well as vantorix.cfg. `path`, when
+// given, is set to the file read.
+core::Result loadConfig(binding::BindingFile &file, QString *path = nullptr)
+{
+    QString found;
+    core::Result loaded = binding::findFile(QDir::current(), &found);
+    if (loaded)
+        loaded = file.load(found);
+    if (loaded && path)
+        *path = found;
+    return loaded;
+}
+
 } // namespace
 
 TSetupSubForm::TSetupSubForm(QWidget *parent)
@@ -132,7 +147,7 @@ void TSetupSubForm::FormShow()
     m_edits = {};
     for (int slot = 1; slot <= slotCount; ++slot)
         showKey(slot, {}, {});
-    const core::Result loaded = ConfigFile.load(QString::fromLatin1(binding::fileName));
+    const core::Result loaded = loadConfig(ConfigFile);
     m_loadError = loaded.error;
     if (!loaded) {
         forms::showError(this, m_loadError);
@@ -212,15 +227,16 @@ void TSetupSubForm::OkClick()
     }
     // The game or an editor may have changed the file since the window opened: the
     // player's re-bindings go into the file as it is now, each on its slot's line there.
-    const QString fileName = QString::fromLatin1(binding::fileName);
     binding::BindingFile current;
-    core::Result saved = current.load(fileName);
+    QString path;
+    core::Result saved = loadConfig(current, &path);
     if (saved) {
         for (int slot = 1; slot <= slotCount; ++slot) {
             if (const char key = m_edits[size_t(slot - 1)])
                 current.store(slot, key);
         }
-        saved = current.save(fileName);
+        // Under the name it has in the folder: VANTORIX.CFG stays VANTORIX.CFG.
+        saved = current.save(path);
     }
     // A failure leaves the window open with the edits.
     if (!saved) {

@@ -282,7 +282,23 @@ printf '%s' "$game" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 ||
 # GLib (GNOME's menus, gio) looks for the program before it undoes the %% that a '%' in
 # Exec= must be written as, so it would never show such an entry.
 [[ $game != *%* ]] || die "the game folder's path has a '%', which desktop menus cannot start programs from; rename the folder: $game"
-[ -e "$game/vantorix.cfg" ] || [ -e "$game/3dfxrun.bat" ] || [ -e "$game/decafrun.bat" ] ||
+# Whether the game folder holds one of the game's files: by its own name, else in any letter
+# case, as Windows and Wine find it (a folder copied from the game's CD holds VANTORIX.CFG).
+# LC_ALL=C: only ASCII letters fold.
+holds_game_file() {
+  local entry name
+  for name in vantorix.cfg 3dfxrun.bat decafrun.bat; do
+    [ ! -e "$game/$name" ] || return 0
+  done
+  for entry in "$game"/*; do
+    name=${entry##*/}
+    case "${name,,}" in
+      vantorix.cfg | 3dfxrun.bat | decafrun.bat) [ ! -e "$entry" ] || return 0 ;;
+    esac
+  done
+  return 1
+}
+holds_game_file ||
   die "$game does not look like a Vantorix game folder: none of vantorix.cfg, 3dfxrun.bat, decafrun.bat is there"
 
 # Files are made in a folder only if it lets us: checked by the system's own test, which as

@@ -29,6 +29,8 @@ private slots:
 
     void startRunsTheBatchFileThroughWine_data();
     void startRunsTheBatchFileThroughWine();
+    void startFindsTheBatchFileInAnyCase_data();
+    void startFindsTheBatchFileInAnyCase();
     void wineLogPath_data();
     void wineLogPath();
     void realStartIsDetachedInTheGameFolderWithTheEnvironment();
@@ -260,6 +262,68 @@ void TestBatchFile::startRunsTheBatchFileThroughWine()
                      qPrintable(QStringLiteral("'%1' not in '%2'").arg(expected, lines[1])));
         }
     }
+}
+
+void TestBatchFile::startFindsTheBatchFileInAnyCase_data()
+{
+    QTest::addColumn<QStringList>("entries"); // in the game folder; "NAME/" is a folder
+    QTest::addColumn<QString>("run"); // the name Wine is given; empty: nothing may be started
+    QTest::addColumn<QString>("firstLine"); // of the error; empty: success
+    QTest::addColumn<QString>("reason"); // in the error's second line
+
+    const QString none;
+    QTest::newRow("capitals, from the CD")
+            << QStringList {"3DFXRUN.BAT", "DECAFRUN.BAT"} << "3DFXRUN.BAT" << none << none;
+    QTest::newRow("mixed case, from a Windows disk")
+            << QStringList {"3DfxRun.bat"} << "3DfxRun.bat" << none << none;
+    QTest::newRow("the name itself first")
+            << QStringList {"3DFXRUN.BAT", "3dfxrun.bat"} << "3dfxrun.bat" << none << none;
+    QTest::newRow("two, none the name itself")
+            << QStringList {"3DfxRun.bat", "3DFXRUN.BAT"} << none << "Cannot open file 3dfxrun.bat"
+            << "The game folder $DIR holds both 3DFXRUN.BAT and 3DfxRun.bat, which Windows takes "
+               "for the same file. Keep one of them";
+    QTest::newRow("a folder in capitals")
+            << QStringList {"3DFXRUN.BAT/"} << none << "Cannot open file 3DFXRUN.BAT"
+            << "There is a folder of that name in the game folder $DIR";
+    QTest::newRow("in no case") << QStringList {"3dfxrun.bak", "decafrun.bat"} << none
+                                << "Cannot open file 3dfxrun.bat"
+                                << "It is not in the game folder $DIR.";
+}
+
+void TestBatchFile::startFindsTheBatchFileInAnyCase()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, run);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, reason);
+
+    for (const QString &entry : entries) {
+        if (entry.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir().mkdir(entry.chopped(1)));
+        else
+            write(entry, "@echo off\r\n", false);
+    }
+    write(QStringLiteral("bin/wine"), "#!/bin/sh\nexit 0\n", true);
+    qputenv("PATH", path(QStringLiteral("bin")).toLocal8Bit());
+    QStringList asked;
+    core::BatchFile::setProcessStarter(
+            [&](const QString &, const QStringList &arguments, const QString &, int) -> qint64 {
+                asked.append(arguments.join(QLatin1Char(' ')));
+                return QCoreApplication::applicationPid();
+            });
+    const std::optional<Outcome> outcome = startAndWait(QStringLiteral("3dfxrun.bat"));
+    QVERIFY(outcome);
+
+    QCOMPARE(asked, run.isEmpty() ? QStringList() : QStringList {"cmd /c " + run});
+    const QString error = outcome->result.error;
+    QCOMPARE(error.isEmpty(), firstLine.isEmpty());
+    if (firstLine.isEmpty())
+        return;
+    const QString expected = QString(reason).replace(QLatin1String("$DIR"), m_root);
+    const QStringList lines = error.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], firstLine);
+    QVERIFY2(lines[1].startsWith(expected), qPrintable(error));
 }
 
 void TestBatchFile::wineLogPath_data()

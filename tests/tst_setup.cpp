@@ -84,6 +84,10 @@ private slots:
     void bindingFiles();
     void keyWordsReadClearOfTheNextColumn();
     void okKeepsWhatChangedOnDisk();
+    void fileNamedInAnyCase_data();
+    void fileNamedInAnyCase();
+    void okSavesTheFileAsNamedThen();
+    void twoNamesInOtherCasesWriteNothing();
     void sharedKeysAreFlagged_data();
     void sharedKeysAreFlagged();
     void captionsAndCells_data();
@@ -274,20 +278,28 @@ void TestSetupSub::failedLoad_data()
 {
     QTest::addColumn<QString>("obstacle");
     QTest::addColumn<QString>("reason"); // the start of the message's second line
+    QTest::addColumn<QString>("name"); // the file as the message's first line names it
     const QString missing = QStringLiteral("It is not in the game folder ");
-    QTest::newRow("no file") << QString() << missing;
-    QTest::newRow("a folder in its place")
-            << QStringLiteral("folder") << QStringLiteral("There is a folder of that name");
-    QTest::newRow("removed after an earlier opening") << QStringLiteral("removed") << missing;
+    const QString folder = QStringLiteral("There is a folder of that name");
+    QTest::newRow("no file") << QString() << missing << cfgName;
+    QTest::newRow("a folder in its place") << QStringLiteral("folder") << folder << cfgName;
+    QTest::newRow("removed after an earlier opening")
+            << QStringLiteral("removed") << missing << cfgName;
+#ifndef Q_OS_WIN
+    // Found as Windows finds it, and named as it is in the folder.
+    QTest::newRow("a folder in capitals in its place")
+            << QStringLiteral("folder in capitals") << folder << QStringLiteral("VANTORIX.CFG");
+#endif
 }
 
 void TestSetupSub::failedLoad()
 {
     QFETCH(QString, obstacle);
     QFETCH(QString, reason);
+    QFETCH(QString, name);
     testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
-    if (obstacle == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(cfgName));
+    if (obstacle.startsWith(QLatin1String("folder"))) {
+        QVERIFY(QDir().mkdir(name));
     } else if (obstacle == QLatin1String("removed")) {
         // The buffer of the earlier opening must not be what a later OK writes.
         useFile(sampleFile);
@@ -303,7 +315,7 @@ void TestSetupSub::failedLoad()
     QCOMPARE(errors.size(), 1);
     const QStringList lines = errors.first().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], QStringLiteral("Cannot open file vantorix.cfg"));
+    QCOMPARE(lines[0], QStringLiteral("Cannot open file ") + name);
     QVERIFY2(lines[1].startsWith(reason), qPrintable(lines[1]));
     QVERIFY2(lines[1].contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(lines[1]));
     for (int slot = 1; slot <= 15; ++slot) {
@@ -327,8 +339,8 @@ void TestSetupSub::failedLoad()
 
     // Once the file is there again, the next opening works as usual.
     m_launcher.setup->hide();
-    if (QFileInfo(cfgName).isDir())
-        QVERIFY(QDir().rmdir(cfgName));
+    if (QFileInfo(name).isDir())
+        QVERIFY(QDir().rmdir(name));
     useFile(sampleFile);
     keys.answer(Qt::Key_J);
     open();
@@ -620,6 +632,127 @@ void TestSetupSub::okKeepsWhatChangedOnDisk()
     QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
     lines[2] = "bind P \"use Pistol\"";
     QCOMPARE(readBytes(cfgName), lines.join("\r\n") + "\r\n");
+}
+
+void TestSetupSub::fileNamedInAnyCase_data()
+{
+    QTest::addColumn<QString>("name"); // the binding file's name in the game folder
+    QTest::addColumn<bool>("link"); // a link to the file, which lies in another folder
+    QTest::newRow("capitals, from the CD") << QStringLiteral("VANTORIX.CFG") << false;
+    QTest::newRow("mixed case, from a Windows disk") << QStringLiteral("Vantorix.cfg") << false;
+    QTest::newRow("capitals, a link") << QStringLiteral("VANTORIX.CFG") << true;
+}
+
+void TestSetupSub::fileNamedInAnyCase()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the file whatever its case itself (tests/windows)");
+#endif
+    QFETCH(QString, name);
+    QFETCH(bool, link);
+    // The file as Windows finds it: its keys show, and OK writes it under its own name,
+    // mode and link kept; no vantorix.cfg appears beside it.
+    const QString file = link ? QStringLiteral("store/game.cfg") : name;
+    QVERIFY(QDir().mkpath(QStringLiteral("store")));
+    QVERIFY(writeBytes(file, readBytes(sampleFile)));
+    // rw-r-----, which a new file does not get.
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QFile::Permissions mode = QFile::permissions(file);
+    if (link)
+        QVERIFY(QFile::link(file, name));
+    const QStringList entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QByteArray before = readBytes(file);
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
+    keys.answer(Qt::Key_P);
+
+    open();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+    QCOMPARE(m_launcher.cellText(1), QStringLiteral("1"));
+    QCOMPARE(m_launcher.cellText(15), QStringLiteral("Z"));
+    m_launcher.clickCell(1);
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
+    QCOMPARE(readBytes(file), withLine(before, 1, "bind P \"use Pistol\""));
+    QCOMPARE(QFile::permissions(file), mode);
+    QCOMPARE(QFileInfo(name).isSymLink(), link);
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    QCOMPARE(QDir(QStringLiteral("store")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             link ? QStringList {"game.cfg"} : QStringList {});
+}
+
+void TestSetupSub::okSavesTheFileAsNamedThen()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the file whatever its case itself");
+#endif
+    // The file is renamed while the window is open: OK saves into it under its new name, and
+    // leaves none under the old one.
+    useFile(sampleFile);
+    const QByteArray before = readBytes(cfgName);
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
+    keys.answer(Qt::Key_P);
+    open();
+    m_launcher.clickCell(1);
+    QVERIFY(QFile::rename(cfgName, QStringLiteral("VANTORIX.CFG")));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList {"VANTORIX.CFG"});
+    QCOMPARE(readBytes(QStringLiteral("VANTORIX.CFG")),
+             withLine(before, 1, "bind P \"use Pistol\""));
+}
+
+void TestSetupSub::twoNamesInOtherCasesWriteNothing()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows holds no two names that differ in case alone");
+#endif
+    // Vantorix.cfg and VANTORIX.CFG, but no vantorix.cfg: the launcher does not guess which
+    // one the game reads. Opening and OK tell so; nothing is written.
+    const QString mixed = QStringLiteral("Vantorix.cfg");
+    const QString capitals = QStringLiteral("VANTORIX.CFG");
+    const QByteArray sample = readBytes(sampleFile);
+    QVERIFY(writeBytes(mixed, withLine(sample, 1, "bind X \"use Pistol\"")));
+    QVERIFY(writeBytes(capitals, sample));
+    const QString error
+            = QStringLiteral("Cannot open file vantorix.cfg\n"
+                             "The game folder %1 holds both VANTORIX.CFG and Vantorix.cfg, which "
+                             "Windows takes for the same file. Keep one of them and remove or "
+                             "rename the other.")
+                      .arg(QDir::toNativeSeparators(QDir::currentPath()));
+    testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
+    keys.answer(Qt::Key_P);
+
+    open();
+    QCOMPARE(takeErrors(), QStringList {error});
+    QCOMPARE(m_launcher.cellText(1), QString());
+    m_launcher.clickCell(1);
+    m_launcher.clickOk();
+    QCOMPARE(keys.shown, 0);
+    QCOMPARE(takeErrors(), QStringList(2, error));
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
+    m_launcher.clickCancel();
+    m_launcher.setup->hide();
+
+    // One file when the window opens, a second name by OK: the same error, and the edit waits
+    // until one of them is gone.
+    QVERIFY(QFile::remove(mixed));
+    open();
+    QVERIFY(m_errors.isEmpty());
+    m_launcher.clickCell(1);
+    QVERIFY(writeBytes(mixed, sample));
+    m_launcher.clickOk();
+    QCOMPARE(takeErrors(), QStringList {error});
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
+    QCOMPARE(readBytes(capitals), sample);
+    QCOMPARE(readBytes(mixed), sample);
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList {capitals, mixed}));
+    QVERIFY(QFile::remove(mixed));
+    m_launcher.clickOk();
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrOk));
+    QCOMPARE(readBytes(capitals), withLine(sample, 1, "bind P \"use Pistol\""));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {capitals});
 }
 
 void TestSetupSub::sharedKeysAreFlagged_data()

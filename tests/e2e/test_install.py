@@ -203,6 +203,46 @@ class InstallFiles(InstallCase):
                 self.assertIn(folder, result.stderr)
                 self.assertEqual(tree(self.work), before)
 
+    def test_game_folders_with_names_in_any_case_are_taken(self):
+        """A game folder copied from the game's CD holds its files in capitals, one from a
+        Windows disk in mixed case: either is a game folder, even with only one of the files.
+        Names that only look alike are not the game's."""
+        cases = [
+            ("capitals", {"vantorix.cfg": "VANTORIX.CFG", "3dfxrun.bat": "3DFXRUN.BAT",
+                          "decafrun.bat": "DECAFRUN.BAT"}),
+            ("mixed case, one file", {"vantorix.cfg": None, "3dfxrun.bat": None,
+                                      "decafrun.bat": "DecafRun.bat"}),
+        ]
+        for label, names in cases:
+            with self.subTest(label):
+                game = self.new_game(f"{label} {GAME_NAME}")
+                for old, new in names.items():
+                    if new:
+                        os.rename(os.path.join(game, old), os.path.join(game, new))
+                    else:
+                        os.remove(os.path.join(game, old))
+                before = self.snapshot(game, self.data)
+                self.install_ok(game)
+                game_after = tree(game)
+                self.assertEqual(sorted(game_after),
+                                 sorted([*before[0], "launcher", "splash"]))
+                for name, entry in before[0].items():
+                    self.assertEqual(game_after[name], entry, name)
+                self.assertEqual(len(self.entries()), 2)
+                self.install_ok(game, "--uninstall")
+                self.assertEqual(self.snapshot(game, self.data), before)
+
+        look_alike = os.path.join(self.work, "Games", "look-alike")
+        os.makedirs(look_alike)
+        for name in ("VANTORIX.CFG.BAK", "3DFXRUN.BA", "xdecafrun.bat"):
+            open(os.path.join(look_alike, name), "w").close()
+        os.symlink("nowhere", os.path.join(look_alike, "Vantorix.cfg"))
+        before = tree(self.work)
+        result = self.install(look_alike, "--build-dir", e2elib.BUILD_DIR)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("does not look like a Vantorix game folder", result.stderr)
+        self.assertEqual(tree(self.work), before)
+
     def test_a_changed_program_is_neither_overwritten_nor_removed(self):
         before = self.snapshot(self.game, self.data)
         self.install_ok(self.game)

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The Windows build under Wine, on a real X display with a window manager: the launcher's
 cut-out outline, a re-binding through Setup written byte for byte, the key codes Windows
-itself gives, Start through the shell, the error box for a missing batch file, and the
-splash program's three screens."""
+itself gives, Start through the shell, a game folder of capital names, the error box for a
+missing batch file, and the splash program's three screens."""
 
 import os
 import time
@@ -106,6 +106,39 @@ class Launcher(winelib.WineTest):
         lines[1] = b'bind Q "use Pistol"'
         self.wait_until(lambda: self.cfg() == b"\r\n".join(lines),
                         message=f"the file is {self.cfg()[:200]!r}")
+
+    def test_a_game_folder_of_capital_names_works_as_well(self):
+        """A game folder copied from the game's CD: VANTORIX.CFG, 3DFXRUN.BAT, DECAFRUN.BAT.
+        Windows finds them by the launcher's lower-case names: Setup shows the keys, and OK
+        writes the re-binding into VANTORIX.CFG, no file beside it; Start runs 3DFXRUN.BAT."""
+        for name in ("vantorix.cfg", "decafrun.bat"):
+            os.rename(os.path.join(self.game, name), os.path.join(self.game, name.upper()))
+        os.remove(os.path.join(self.game, "3dfxrun.bat"))
+        self.copy_batch("3DFXRUN.BAT", "@echo off\necho started> started.txt\n")
+        cfg = os.path.join(self.game, "VANTORIX.CFG")
+        with open(cfg, "rb") as f:
+            before = f.read()
+        names = sorted(os.listdir(self.game))
+
+        self.launcher()
+        setup = self.open_setup()
+        self.capture_pistol_key(setup, "q")
+        self.click_ok(setup)
+        lines = before.split(b"\r\n")
+        lines[1] = b'bind Q "use Pistol"'
+
+        def saved():
+            with open(cfg, "rb") as f:
+                return f.read() == b"\r\n".join(lines)
+
+        self.wait_until(saved, message="the re-binding is not in VANTORIX.CFG")
+        self.assertEqual(sorted(os.listdir(self.game)), names)
+
+        self.click(GO)
+        self.assertEqual(self.wait_exit(timeout=20), 0)
+        marker = os.path.join(self.game, "started.txt")
+        self.wait_until(lambda: os.path.exists(marker), timeout=20,
+                        message="3DFXRUN.BAT did not run")
 
     def test_windows_key_codes_digits_and_letters_bind_f1_and_keypad_cancel(self):
         self.launcher()
