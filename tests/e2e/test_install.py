@@ -415,6 +415,8 @@ class InstalledPrograms(InstallCase):
 
     def setUp(self):
         super().setUp()
+        # Runs last: the programs the entries started (they detach from gio) end with the test.
+        self.addCleanup(e2elib.end_processes)
         self.display = e2elib.Display().start()
         self.addCleanup(self.display.stop)
         self.game = self.new_game(GAME_NAME + " ")
@@ -424,8 +426,9 @@ class InstalledPrograms(InstallCase):
     def launch(self, program, title):
         """Starts the program's menu entry with gio; returns the window id and the pid."""
         [entry] = glob.glob(os.path.join(self.data, "applications", f"vantorix-{program}-*"))
+        # The test's own session bus stays: without an address, libdbus in the program would
+        # launch a bus of its own, forking from a thread (a deadlock in a sanitizer build).
         env = self.display.env({"XDG_DATA_HOME": self.data})
-        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         # The program keeps gio's output streams: a file, not a pipe, so gio's end is seen.
         log_path = os.path.join(self.work, f"{program}.log")
         with open(log_path, "w") as log:
