@@ -454,6 +454,15 @@ class ProgramTest(unittest.TestCase):
             self.fail(f"the program did not exit within {patience(timeout):.0f} s; "
                       f"its last lines:\n{self.log_tail(self.log, 10)}")
 
+    def dismiss_box(self, box, name):
+        """Presses Return on the message box `box` (known by `name`) and waits until it is gone."""
+        bx, by, bw, bh = self.display.geometry(box)
+        self.display.xdotool("mousemove", "--sync", bx + bw // 2, by + bh // 2)
+        self.display.key("Return")
+        self.wait_until(lambda: not self.display.visible(name),
+                        message="the error box did not close")
+        time.sleep(0.3)
+
     def wait_until(self, predicate, timeout=10, message="condition not met"):
         deadline = time.time() + patience(timeout)
         while time.time() < deadline:

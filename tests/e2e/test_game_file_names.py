@@ -75,12 +75,7 @@ class GameFileNames(e2elib.ProgramTest):
         if shots:
             shot.save(os.path.join(shots, f"game_file_names_{name}.png"))
         text = e2elib.read_text(shot)
-        bx, by, bw, bh = self.display.geometry(box)
-        self.display.xdotool("mousemove", "--sync", bx + bw // 2, by + bh // 2)
-        self.display.key("Return")
-        self.wait_until(lambda: not self.display.visible(ERROR_BOX),
-                        message="the error box did not close")
-        time.sleep(0.3)
+        self.dismiss_box(box, ERROR_BOX)
         return text
 
     def rebind_pistol_and_ok(self, cfg):

@@ -87,12 +87,7 @@ class Start(e2elib.ProgramTest):
 
     def close_box(self, box):
         """Presses Return on the error box; the launcher is still there afterwards."""
-        bx, by, bw, bh = self.display.geometry(box)
-        self.display.xdotool("mousemove", "--sync", bx + bw // 2, by + bh // 2)
-        self.display.key("Return")
-        self.wait_until(lambda: not self.display.visible(ERROR_BOX),
-                        message="the error box did not close")
-        time.sleep(0.3)
+        self.dismiss_box(box, ERROR_BOX)
         self.assertIsNone(self.proc.poll())
         self.assertTrue(self.display.visible(LAUNCHER))
 
