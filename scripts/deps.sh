@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages of the groups named, when missing:
 #
-#   bash scripts/deps.sh player [screenshot] [tests] [windows]
+#   bash scripts/deps.sh player [screenshot] [package] [tests] [windows]
+#   bash scripts/deps.sh --list GROUP...   prints the packages of the groups, one a line
 #
 #   player      building the two programs and running them: what scripts/install.sh and
 #               scripts/run.sh need on a player's machine
 #   screenshot  a virtual X display and a screenshot tool, for scripts/run.sh where there is
 #               no display
+#   package     what scripts/package.sh adds to pack the downloads
 #   tests       what every test adds (virtual displays, Wayland compositors, keyboard
 #               layouts, Wine, the sanitizer and valgrind builds, OCR of error boxes, ...)
 #   windows     what the Windows build, its Qt and its tests under Wine add
@@ -23,6 +25,7 @@ player=(
   fonts-liberation # Arial's metrics, which the windows are laid out in
 )
 screenshot=(xvfb xauth imagemagick)
+package=(python3)
 tests=(
   "${screenshot[@]}" xdotool x11-utils python3 python3-pil
   x11-xkb-utils x11-xserver-utils  # setxkbmap and xset: keyboard layouts and Num Lock
@@ -30,28 +33,33 @@ tests=(
   dbus-daemon dbus-bin             # dbus-run-session: a private session bus for each test
   desktop-file-utils libglib2.0-bin # menu entries checked and started as a desktop does
   clang libclang-rt-14-dev valgrind # the sanitizer and fuzz builds, memcheck
+  ccache                           # a compiler cache kept between runs
   wine wine64                      # the game's batch files started with the real Wine
   tesseract-ocr tesseract-ocr-eng  # OCR: real-window tests read the text of error boxes
   debootstrap debian-archive-keyring # a Debian root without Qt, where the Linux tarball is tested
 )
 windows=(
   g++-mingw-w64-x86-64-posix dpkg-dev patch # the Windows build and its Qt from Debian's source
-  python3                                   # the programs' icon file
+  python3                                   # the programs' icon file, and the packing
   wine wine64 xvfb xdotool x11-utils openbox python3-pil # its tests under Wine
 )
 
+list=0
+[ "${1:-}" != --list ] || { list=1; shift; }
 groups=("$@")
-[ ${#groups[@]} -gt 0 ] || groups=(player screenshot tests windows)
-wanted=("${player[@]}")
+[ ${#groups[@]} -gt 0 ] || groups=(player screenshot package tests windows)
+wanted=()
+[ $list = 1 ] || wanted=("${player[@]}")
 for group in "${groups[@]}"; do
   case "$group" in
-    player) ;;
-    screenshot) wanted+=("${screenshot[@]}") ;;
-    tests) wanted+=("${tests[@]}") ;;
-    windows) wanted+=("${windows[@]}") ;;
-    *) echo "deps.sh: unknown group '$group' (player, screenshot, tests, windows)" >&2; exit 2 ;;
+    player | screenshot | package | tests | windows) declare -n members=$group; wanted+=("${members[@]}") ;;
+    *) echo "deps.sh: unknown group '$group' (player, screenshot, package, tests, windows)" >&2; exit 2 ;;
   esac
 done
+if [ $list = 1 ]; then
+  printf '%s\n' "${wanted[@]}" | sort -u
+  exit 0
+fi
 
 missing=()
 declare -A seen=()

@@ -311,9 +311,54 @@ if [ ! -w "$game" ] || [ ! -x "$game" ]; then
 fi
 read_manifest || true
 
+# The download's programs run on the system's own C library, C++ runtime and the libraries
+# of system/libraries.txt: a system that lacks them gets told which, and what to install,
+# before anything is written (the programs would only print the loader's lines).
+version_below() { # a b: whether version a is older than version b
+  [ "$1" != "$2" ] && [ "$(printf '%s\n%s\n' "$1" "$2" | sort -V | head -n1)" = "$1" ]
+}
+check_system() {
+  local floor="$download/system/floor.txt" table="$download/system/libraries.txt"
+  local need libc out f line soname packages
+  need=$(awk '$1 == "GLIBC" { print $2 }' "$floor")
+  libc=$(getconf GNU_LIBC_VERSION 2>/dev/null) || libc=""
+  libc=${libc#glibc }
+  [ -n "$libc" ] ||
+    die "launcher and splash need the GNU C library $need or newer, which this system does not have (getconf GNU_LIBC_VERSION says nothing): they run on Debian, Ubuntu, Fedora, Arch and the like, not on systems with another C library. Nothing was written."
+  if version_below "$libc" "$need"; then
+    die "this system's GNU C library is version $libc; launcher and splash need $need or newer (Ubuntu 22.04, Debian 12, Fedora 36 and newer; see README.txt). Update the system, or build the programs from source. Nothing was written."
+  fi
+  command -v ldd >/dev/null || return 0 # no way to ask the loader; the programs will say
+  declare -A missing=()
+  local versions=()
+  while IFS= read -r -d '' f; do
+    out=$(LD_LIBRARY_PATH="$download/lib" ldd "$f" 2>&1) || true
+    while IFS= read -r line; do
+      case "$line" in
+        *"=> not found"*) soname=${line%% =>*}; missing[${soname//[[:space:]]/}]=1 ;;
+        *"version \`"*"' not found"*) line=${line#*version \`}; versions+=("${line%%\'*}") ;;
+      esac
+    done <<<"$out"
+  done < <(find "$download/launcher" "$download/splash" "$download/lib" -type f \
+             \( -name launcher -o -name splash -o -name '*.so*' \) -print0)
+  [ ${#missing[@]} -gt 0 ] || [ ${#versions[@]} -gt 0 ] || return 0
+  {
+    printf '%s: this system lacks what launcher and splash need; nothing was written.\n' "$me"
+    for soname in $(printf '%s\n' "${!missing[@]}" | sort); do
+      packages=$(awk -v s="$soname" '$1 == s { printf "Debian/Ubuntu: %s, Fedora: %s, Arch/SteamOS: %s", $2, $3, $4 }' "$table")
+      printf '  the library %s%s\n' "$soname" "${packages:+ (package $packages)}"
+    done
+    [ ${#versions[@]} -eq 0 ] ||
+      printf '  newer versions of the system'\''s libraries: %s (see README.txt)\n' \
+        "$(printf '%s\n' "${versions[@]}" | sort -u | tr '\n' ' ' | sed 's/ $//')"
+    printf 'Install these with the system'\''s package manager, then install again.\n'
+  } >&2
+  exit 1
+}
+
 strip=() # a tree of one's own is installed as built; our release without its symbols
 if [ -n "$download" ]; then
-  : # built and stripped already
+  check_system
 elif [ -n "$build" ]; then
   [ -f "$build/cmake_install.cmake" ] || die "not a configured CMake build folder: $build"
   real_path build -e -- "$build"

@@ -24,29 +24,9 @@ usage() {
 }
 
 # --- The Linux download ------------------------------------------------------------------
-# Libraries the tarball leaves to the player's system, by soname, and why. What the programs
-# and the plugins below load that is neither here nor needed by these in turn (libXau,
-# expat, zlib, libpng, ...: they come with them) goes into the tarball: Qt, ICU, GLib,
-# HarfBuzz, double-conversion, md4c, D-Bus, the xcb utility libraries, ...
-base_libraries=(
-  # The C library with its loader, and the C++ runtime: every system has its own, and one
-  # process cannot hold two. The tarball needs versions no older than the build machine's.
-  ld-linux-x86-64.so.2 libc.so.6 libm.so.6 libpthread.so.0 libdl.so.2 librt.so.1
-  libstdc++.so.6 libgcc_s.so.1
-  # X11's client libraries: part of the system's X set-up. libX11-xcb reads libX11's inner
-  # structures, and the protocol extensions are built with libxcb, so they come with them.
-  libX11.so.6 libX11-xcb.so.1 libxcb.so.1 libxcb-randr.so.0 libxcb-render.so.0
-  libxcb-shape.so.0 libxcb-shm.so.0 libxcb-sync.so.1 libxcb-xfixes.so.0 libxcb-xkb.so.1
-  # OpenGL and EGL: libglvnd's front libraries, which hand over to the system's graphics
-  # driver, and Wayland's EGL window library, which the driver's EGL works with; they come
-  # with the driver (whose own libraries, loaded by these, are the system's too).
-  libGL.so.1 libEGL.so.1 libGLX.so.0 libOpenGL.so.0 libGLdispatch.so.0 libwayland-egl.so.1
-  # fontconfig and FreeType: they must read the system's own font set-up and cache.
-  libfontconfig.so.1 libfreetype.so.6
-  # Wayland's client library, which speaks the system compositor's protocol; xkbcommon,
-  # which reads the system's keyboard layouts (libxkbcommon-x11 shares its inner structures).
-  libwayland-client.so.0 libxkbcommon.so.0 libxkbcommon-x11.so.0
-)
+# What the tarball leaves to the player's system, and why, is in scripts/linux/system-libraries.txt;
+# everything else that the programs and the plugins below load comes in lib/ (Qt, ICU, GLib,
+# HarfBuzz, D-Bus, xcb's extension and utility libraries, ...), as Debian's files unchanged.
 # The Qt plugins the programs need on X11 and on Wayland (lib/plugins/, found through qt.conf).
 plugins=(
   platforms/libqxcb.so                      # X11, and XWayland
@@ -57,9 +37,6 @@ plugins=(
   #                                           for it at start-up, and warns when it is missing
   platforminputcontexts/libcomposeplatforminputcontextplugin.so # dead keys, as with the system's Qt
 )
-
-base_args=()
-for soname in "${base_libraries[@]}"; do base_args+=(--base "$soname"); done
 
 linux_package() { # version
   local build=$linux_build tarball=$linux_tarball
@@ -84,7 +61,7 @@ linux_package() { # version
   for p in "${plugins[@]}"; do plugin_args+=(--plugin "$p"); done
   sed "s/@VERSION@/$1/g" "$root/scripts/linux/README.txt" >"$work/README.txt"
   /usr/bin/python3 "$root/scripts/linux/bundle.py" "$folder" "$tarball" \
-    --plugins-from "$(qt_plugins)" "${plugin_args[@]}" "${base_args[@]}" --readme "$work/README.txt"
+    --plugins-from "$(qt_plugins)" "${plugin_args[@]}" --readme "$work/README.txt"
   echo "$tarball"
 }
 
@@ -142,7 +119,7 @@ while [ $# -gt 0 ]; do
     --output) windows_zip=$(realpath -m -- "${2:?--output needs a file name}"); shift 2 ;;
     --linux-build-dir) linux_build=$(cd "${2:?--linux-build-dir needs a folder}" && pwd); shift 2 ;;
     --linux-output) linux_tarball=$(realpath -m -- "${2:?--linux-output needs a file name}"); shift 2 ;;
-    --base-libraries) exec /usr/bin/python3 "$root/scripts/linux/bundle.py" --print-base "${base_args[@]}" ;;
+    --base-libraries) exec /usr/bin/python3 "$root/scripts/linux/bundle.py" --print-base ;;
     *) usage ;;
   esac
 done
@@ -150,8 +127,10 @@ cd "$root"
 
 work=""
 trap 'rm -rf -- "$work"' EXIT
-if [ -z "$linux_build" ] || { [ $windows = 1 ] && [ -z "$windows_build" ]; }; then
-  bash scripts/deps.sh player windows # the build, Python for the packing, the Windows build
+if [ $windows = 1 ] && [ -z "$windows_build" ]; then
+  bash scripts/deps.sh player package windows # the builds, Python for the packing
+elif [ -z "$linux_build" ]; then
+  bash scripts/deps.sh player package # the Linux build, Python for the packing
 fi
 version=$(sed -n 's/^project(Vantorix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 linux_package "$version"

@@ -11,9 +11,11 @@ case "$program" in launcher|splash) ;; *) echo "usage: $0 [launcher|splash]" >&2
 display=0
 [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || display=1
 if [ $display = 1 ]; then bash "$root/scripts/deps.sh" player; else bash "$root/scripts/deps.sh" player screenshot; fi
-# The presets are read from the current folder: from wherever this was started, build there.
-(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target "vantorix_$program")
-exe="$root/build/default/$program/$program"
+# The release preset: the programs alone, which a player's packages build (the tests and
+# their tools are the default preset's). The presets are read from the current folder: from
+# wherever this was started, build there.
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target "vantorix_$program")
+exe="$root/build/release/$program/$program"
 cd "$root/examples"
 
 if [ $display = 1 ]; then

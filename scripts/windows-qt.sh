@@ -20,7 +20,7 @@ options=(
   -qt-host-path /usr
   -nomake examples -nomake tests
   -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport
-  -no-feature-vulkan
+  -no-feature-vulkan -no-feature-concurrent -no-feature-xml # modules nothing here uses
   -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz -no-fontconfig
 )
 cmake_options=(

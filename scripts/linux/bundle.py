@@ -7,10 +7,15 @@ $ORIGIN/lib). This adds what they load that a desktop system's base does not hav
 libraries they need, the Qt plugins named, and the libraries those need in turn, all into
 lib/ (plugins into lib/plugins/), each under its soname, a plain copy of the build machine's
 file. Libraries the system provides (the base list, and all that its libraries need in
-turn) are left out. Then the licence texts of the Debian packages the libraries come from,
-qt.conf, and the tarball: entries in a fixed order, with a fixed time, owner and modes.
+turn) are left out. No file may ask for newer versions of the C library's or the C++
+runtime's symbols than the floor allows. Then the licence texts of the Debian packages the
+libraries come from, qt.conf, the table of the system's libraries and the floor (system/,
+which install.sh reads), and the tarball: entries in a fixed order, with a fixed time, owner
+and modes.
 
-Usage: bundle.py FOLDER TARBALL --plugins-from DIR --plugin P ... --base SONAME ... [--print-base]
+Usage: bundle.py FOLDER TARBALL --plugins-from DIR --plugin P ... [--readme FILE]
+       bundle.py --print-base          the sonames left to the system, with all they need
+       bundle.py --check-floor FILE... whether the files ask for no more than the floor
 """
 
 import argparse
@@ -22,8 +27,14 @@ import shutil
 import subprocess
 import sys
 import tarfile
+import textwrap
 
 MTIME = 1767225600  # 2026-01-01, as in the Windows zip
+HERE = os.path.dirname(os.path.abspath(__file__))
+SYSTEM_TABLE = os.path.join(HERE, "system-libraries.txt")
+FLOOR = os.path.join(HERE, "floor.txt")
+# The distributions of the table's package columns, as README.txt names them.
+DISTRIBUTIONS = ["Debian, Ubuntu, Mint", "Fedora", "Arch, SteamOS"]
 QT_CONF = """[Paths]
 Prefix = .
 Libraries = lib
@@ -85,6 +96,30 @@ def base_set(base, known):
     return set(base) | set(closure(present.values(), known, set(base)))
 
 
+def rows(path):
+    """The lines of a table file that are not comments, split into words."""
+    with open(path) as f:
+        return [line.split() for line in f if line.strip() and not line.startswith("#")]
+
+
+def system_libraries():
+    """soname -> its packages, one per distribution column, from the table."""
+    return {row[0]: row[1:] for row in rows(SYSTEM_TABLE)}
+
+
+def floor():
+    """prefix (GLIBC, GLIBCXX, CXXABI) -> the newest version the files may ask for."""
+    return {row[0]: version_tuple(row[1]) for row in rows(FLOOR)}
+
+
+def version_tuple(text):
+    return tuple(int(n) for n in text.split("."))
+
+
+def version_text(version):
+    return ".".join(map(str, version))
+
+
 def packages_of(paths):
     """path -> the Debian package that installed it (under its own name or that of a link
     to it: /lib is /usr/lib on a merged system), asked of dpkg in one go."""
@@ -108,13 +143,35 @@ def packages_of(paths):
     return found
 
 
-def symbol_versions(paths, prefix):
-    """The highest version of `prefix` (GLIBC_, GLIBCXX_) that any of `paths` asks for."""
-    best = (0,)
+def versions_asked(path):
+    """prefix -> the newest version of each symbol version prefix (GLIBC, GLIBCXX, CXXABI)
+    that the ELF file asks for of the libraries it uses."""
+    out = run("readelf", "-VW", path)
+    # The needs, not the versions the file defines itself: the section .gnu.version_r.
+    needs = out.split("'.gnu.version_r'", 1)[1] if "'.gnu.version_r'" in out else ""
+    asked = {}
+    for prefix, version in re.findall(r"Name: ([A-Z]+)_([0-9][0-9.]*)\b", needs):
+        asked[prefix] = max(asked.get(prefix, (0,)), version_tuple(version))
+    return asked
+
+
+def above_floor(paths):
+    """The files that ask for more than the floor: (path, symbol version) pairs."""
+    limits = floor()
+    found = []
     for path in paths:
-        for v in re.findall(rf"\b{prefix}_([0-9.]+)\b", run("objdump", "-T", path)):
-            best = max(best, tuple(int(n) for n in v.split(".")))
-    return ".".join(map(str, best))
+        for prefix, version in sorted(versions_asked(path).items()):
+            if prefix in limits and version > limits[prefix]:
+                found.append((path, f"{prefix}_{version_text(version)}"))
+    return found
+
+
+def check_floor(paths):
+    found = above_floor(paths)
+    if found:
+        die("these files ask for more than the systems the download is for have "
+            f"(scripts/linux/floor.txt): "
+            + "; ".join(f"{path} needs {version}" for path, version in found))
 
 
 def pack(folder, tarball):
@@ -157,13 +214,17 @@ def main():
     parser.add_argument("tarball", nargs="?")
     parser.add_argument("--plugins-from")
     parser.add_argument("--plugin", action="append", default=[])
-    parser.add_argument("--base", action="append", default=[])
     parser.add_argument("--readme")
     parser.add_argument("--print-base", action="store_true")
+    parser.add_argument("--check-floor", nargs="+", metavar="FILE")
     args = parser.parse_args()
 
+    if args.check_floor:
+        check_floor(args.check_floor)
+        return
     known = library_paths()
-    base = base_set(args.base, known)
+    system = system_libraries()
+    base = base_set(list(system), known)
     if args.print_base:
         print("\n".join(sorted(base)))
         return
@@ -218,19 +279,37 @@ def main():
         f.write(QT_CONF)
 
     elf = programs + [os.path.join(dp, n) for dp, _, ns in os.walk(lib) for n in ns]
-    glibc = symbol_versions(elf, "GLIBC")
-    glibcxx = symbol_versions(elf, "GLIBCXX")
-    machine = run("getconf", "GNU_LIBC_VERSION").split()[-1]
-    if tuple(map(int, glibc.split("."))) > tuple(map(int, machine.split("."))):
-        die(f"the files ask for GNU C library {glibc}, newer than this machine's {machine}")
+    check_floor(elf)
+    system_folder = os.path.join(folder, "system")
+    os.makedirs(system_folder)
+    shutil.copyfile(SYSTEM_TABLE, os.path.join(system_folder, "libraries.txt"))
+    shutil.copyfile(FLOOR, os.path.join(system_folder, "floor.txt"))
+    limits = floor()
     with open(args.readme) as f:
-        readme = f.read().replace("@GLIBC@", machine).replace("@GLIBCXX@", glibcxx)
+        readme = (f.read().replace("@GLIBC@", version_text(limits["GLIBC"]))
+                  .replace("@GLIBCXX@", version_text(limits["GLIBCXX"]))
+                  .replace("@SYSTEM_PACKAGES@", system_packages(system)))
     with open(os.path.join(folder, "README.txt"), "w") as f:
         f.write(readme)
     pack(folder, args.tarball)
+    asked = {}
+    for path in elf:
+        for prefix, version in versions_asked(path).items():
+            asked[prefix] = max(asked.get(prefix, (0,)), version)
     print(f"{len(bundled)} libraries and {len(plugins)} plugins bundled; the files ask for "
-          f"GNU C library {glibc} and C++ runtime GLIBCXX_{glibcxx} at most; built on GNU C "
-          f"library {machine}", file=sys.stderr)
+          + ", ".join(f"{p}_{version_text(v)}" for p, v in sorted(asked.items()) if p in limits)
+          + " at most", file=sys.stderr)
+
+
+def system_packages(system):
+    """The packages of the system's libraries, a line per distribution, for README.txt."""
+    lines = []
+    for column, distribution in enumerate(DISTRIBUTIONS):
+        names = sorted({packages[column] for packages in system.values()})
+        lines.append(textwrap.fill(f"{distribution}: {' '.join(names)}", width=90,
+                                   initial_indent="  ", subsequent_indent="    ",
+                                   break_on_hyphens=False))
+    return "\n".join(lines)
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@ import tarfile
 import tempfile
 import unittest
 
+import debianroot
 import e2elib
 import test_install
 import test_launcher
@@ -48,6 +49,20 @@ def run(args, **kwargs):
     return subprocess.run(args, capture_output=True, text=True, timeout=600, **kwargs)
 
 
+# The Debian release the root is of: the machine's own unless VANTORIX_ROOT_SUITE names
+# another (trixie: a newer system than the one the tarball is built on).
+SUITE = os.environ.get("VANTORIX_ROOT_SUITE") or subprocess.run(
+    ["sh", "-c", ". /etc/os-release && echo $VERSION_CODENAME"], capture_output=True,
+    text=True).stdout.strip()
+SYSTEM_LIBRARIES = os.path.join(ROOT, "scripts", "linux", "system-libraries.txt")
+FLOOR = os.path.join(ROOT, "scripts", "linux", "floor.txt")
+
+
+def table(path):
+    with open(path) as f:
+        return [line.split() for line in f if line.strip() and not line.startswith("#")]
+
+
 class Setting:
     """What every test here shares, made once: the Debian root, the tarball unpacked, and
     the sonames the tarball leaves to the system."""
@@ -62,19 +77,16 @@ class Setting:
             raise AssertionError("the tarball's tests need root: debootstrap and mounts")
         if not os.path.isfile(TARBALL):
             raise AssertionError(f"{TARBALL} is missing: run scripts/package.sh --linux-only")
-        made = run(["bash", os.path.join(ROOT, "scripts", "linux-test-root.sh")])
+        made = run(["bash", os.path.join(ROOT, "scripts", "linux-test-root.sh"), SUITE])
         if made.returncode != 0:
             raise AssertionError(f"scripts/linux-test-root.sh failed:\n{made.stderr}")
         cls.root = made.stdout.strip().splitlines()[-1]
-        base = run(["bash", os.path.join(ROOT, "scripts", "package.sh"), "--base-libraries"])
-        if base.returncode != 0:
-            raise AssertionError(f"package.sh --base-libraries failed:\n{base.stderr}")
-        cls.base = set(base.stdout.split())
         work = tempfile.mkdtemp(prefix="vantorix-tarball-")
         unittest.addModuleCleanup(shutil.rmtree, work, True)
         with tarfile.open(TARBALL) as tar:
             tar.extractall(work)
         cls.unpacked = os.path.join(work, TOP)
+        cls.base = base_in_root()
         cls.driver = driver_files()
         cls.needed = set()
         for path in elf_files(cls.unpacked):
@@ -85,37 +97,8 @@ def setUpModule():
     Setting.make()
 
 
-# Runs a command inside the Debian root, in a mount namespace of its own: the root through an
-# overlay (what the command writes goes to SCRATCH and is thrown away), /proc, /dev, a fresh
-# /tmp, and the folders given bound in at their own paths. Arguments: ROOT SCRATCH CWD N
-# FOLDER*N COMMAND...
-IN_ROOT = r"""
-set -e
-root=$1 scratch=$2 cwd=$3 n=$4
-shift 4
-program_path=$PATH
-PATH=/usr/sbin:/usr/bin:/sbin:/bin
-mkdir -p "$scratch/upper" "$scratch/work" "$scratch/root"
-mount -t overlay overlay -o "lowerdir=$root,upperdir=$scratch/upper,workdir=$scratch/work" "$scratch/root"
-top=$scratch/root
-mount -t proc proc "$top/proc"
-mount --rbind /dev "$top/dev"
-mount -t tmpfs tmpfs "$top/tmp"
-while [ "$n" -gt 0 ]; do
-  mkdir -p "$top$1"
-  mount --bind "$1" "$top$1"
-  shift
-  n=$((n - 1))
-done
-exec chroot "$top" /usr/bin/env PATH="$program_path" /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$cwd" "$@"
-"""
-
-
 def in_root_command(scratch, cwd, folders, command):
-    folders = sorted({os.path.realpath(f) for f in folders})
-    return [shutil.which("unshare") or "/usr/bin/unshare", "--mount", "--propagation", "private",
-            "/bin/sh", "-c", IN_ROOT, "sh",
-            Setting.root, scratch, cwd, str(len(folders)), *folders, *command]
+    return debianroot.command(Setting.root, scratch, cwd, folders, command)
 
 
 def in_root(path):
@@ -145,17 +128,36 @@ def elf_files(folder):
 LIB_DIRS = ["/usr/lib/x86_64-linux-gnu", "/lib/x86_64-linux-gnu", "/usr/lib", "/lib"]
 
 
+def resolve(name):
+    """A library of the root by soname, as a process inside it names it (its real path)."""
+    for d in LIB_DIRS:
+        if os.path.exists(in_root(os.path.join(d, name))):
+            return "/" + os.path.relpath(os.path.realpath(in_root(os.path.join(d, name))),
+                                         Setting.root)
+    return None
+
+
+def base_in_root():
+    """The sonames the root has for the tarball: the system's libraries of the table, and
+    all that they need in turn there."""
+    found = set()
+    todo = [row[0] for row in table(SYSTEM_LIBRARIES)]
+    while todo:
+        name = todo.pop()
+        if name in found:
+            continue
+        found.add(name)
+        path = resolve(name)
+        if path:
+            todo += needed(in_root(path))
+    return found
+
+
 def driver_files():
     """The graphics driver's libraries in the root, as a process inside it names them: the
     EGL and GLX vendor libraries that libglvnd loads, the DRI drivers, and what they need."""
     def real(path):  # inside the root: its links are relative
         return "/" + os.path.relpath(os.path.realpath(in_root(path)), Setting.root)
-
-    def resolve(name):
-        for d in LIB_DIRS:
-            if os.path.exists(in_root(os.path.join(d, name))):
-                return real(os.path.join(d, name))
-        return None
 
     todo = [real(p[len(Setting.root):]) for p in
             glob.glob(in_root("/usr/lib/x86_64-linux-gnu/dri/*.so"))
@@ -323,12 +325,14 @@ class TarballInstall(InRoot, e2elib.ProgramTest):
         self.game = os.path.join(self.workdir, "Games", test_install.GAME_NAME)
         shutil.copytree(e2elib.EXAMPLES_DIR, self.game)
 
-    def install(self, *args):
-        """install.sh from the unpacked tarball, run inside the root."""
+    def install(self, *args, before=":"):
+        """install.sh from the unpacked tarball, run inside the root; `before` is a shell
+        command run there first (what it changes in the root is gone afterwards)."""
         env = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": self.home, "LC_ALL": "C.UTF-8"}
         command = in_root_command(self.scratch(), self.workdir,
                                   [Setting.unpacked, self.workdir],
-                                  [os.path.join(Setting.unpacked, "install.sh"), *args])
+                                  ["/bin/sh", "-c", before + ' && exec "$0" "$@"',
+                                   os.path.join(Setting.unpacked, "install.sh"), *args])
         proc = e2elib.spawn(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                             text=True)
         self.addCleanup(e2elib.end_group, proc)
@@ -374,9 +378,46 @@ class TarballInstall(InRoot, e2elib.ProgramTest):
         self.assertEqual(status, 0, output)
         self.assertEqual([test_install.tree(self.game), test_install.tree(self.data)], before)
 
+    def test_a_missing_system_library_is_named_with_its_package(self):
+        """A system without one of the libraries left to it: the install names the library
+        and its package, and writes nothing."""
+        before = [test_install.tree(self.game), test_install.tree(self.data)]
+        status, output = self.install(
+            self.game, before="rm -f /usr/lib/x86_64-linux-gnu/libxkbcommon-x11.so.0*")
+        self.assertEqual(status, 1, output)
+        self.assertIn("libxkbcommon-x11.so.0 (package Debian/Ubuntu: libxkbcommon-x11-0",
+                      output)
+        self.assertIn("nothing was written", output)
+        self.assertNotIn("libQt6", output, "a bundled library was taken for missing")
+        self.assertEqual([test_install.tree(self.game), test_install.tree(self.data)], before)
+
+
+def floor():
+    """prefix (GLIBC, GLIBCXX, CXXABI) -> the newest version the tarball's files may ask for."""
+    return {row[0]: tuple(map(int, row[1].split("."))) for row in table(FLOOR)}
+
+
+def above_floor(path):
+    """The symbol versions of the C library and the C++ runtime that the ELF file `path`
+    asks for beyond the floor."""
+    out = run(["readelf", "-VW", path]).stdout
+    needs = out.partition("'.gnu.version_r'")[2]
+    limits = floor()
+    found = set()
+    for prefix, version in re.findall(r"Name: ([A-Z]+)_([0-9][0-9.]*)\b", needs):
+        if prefix in limits and tuple(map(int, version.split("."))) > limits[prefix]:
+            found.add(f"{prefix}_{version}")
+    return found
+
+
+def floor_text(prefix):
+    return ".".join(map(str, floor()[prefix]))
+
 
 class TarballContents(unittest.TestCase):
     """The tarball as a player unpacks it, and as the package script makes it."""
+
+    every_suite = False  # the same tarball whatever the root
 
     def test_one_folder_with_the_programs_their_libraries_and_licences(self):
         with tarfile.open(TARBALL) as tar:
@@ -399,9 +440,17 @@ class TarballContents(unittest.TestCase):
         libs = set(os.listdir(os.path.join(folder, "lib")))
         for soname in ("libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6",
                        "libQt6XcbQpa.so.6", "libQt6WaylandClient.so.6", "libicuuc.so.72",
-                       "libdouble-conversion.so.3", "libmd4c.so.0", "libxcb-icccm.so.4"):
+                       "libdouble-conversion.so.3", "libmd4c.so.0", "libxcb-icccm.so.4",
+                       # xcb's extension libraries, which a desktop may lack
+                       "libxcb-render.so.0", "libxcb-shape.so.0", "libxcb-randr.so.0"):
             self.assertIn(soname, libs)
         self.assertEqual(libs & Setting.base, set(), "base libraries bundled")
+        # Of X11's client libraries, the system keeps libX11, libX11-xcb and libxcb alone.
+        for soname in ("libX11.so.6", "libX11-xcb.so.1", "libxcb.so.1"):
+            self.assertNotIn(soname, libs)
+        # What the install reads to check the system.
+        for name in ("libraries.txt", "floor.txt"):
+            self.assertTrue(os.path.isfile(os.path.join(folder, "system", name)), name)
 
         for program in ("launcher", "splash"):
             path = os.path.join(folder, program)
@@ -413,9 +462,13 @@ class TarballContents(unittest.TestCase):
 
         with open(os.path.join(folder, "README.txt")) as f:
             readme = f.read()
-        machine = run(["getconf", "GNU_LIBC_VERSION"]).stdout.split()[-1]
-        self.assertIn(f"GNU C library {machine} or newer", readme)
+        self.assertIn(f"GNU C library {floor_text('GLIBC')} or newer", readme)
+        self.assertIn(f"GLIBCXX_{floor_text('GLIBCXX')}", readme)
         self.assertIn("./install.sh", readme)
+        # The system's libraries by package, for each family of distributions.
+        self.assertRegex(readme, r"Debian, Ubuntu, Mint: .*libxkbcommon-x11-0")
+        self.assertRegex(readme, r"Fedora: .*libxkbcommon-x11")
+        self.assertRegex(readme, r"Arch, SteamOS: .*gcc-libs")
         # A licence text for each Debian package that a bundled file comes from.
         with open(os.path.join(folder, "licenses", "PACKAGES.txt")) as f:
             packages = [line.split()[0] for line in f if " (source package " in line]
@@ -432,6 +485,29 @@ class TarballContents(unittest.TestCase):
                 if name not in bundled and name not in Setting.base:
                     missing.setdefault(name, []).append(os.path.relpath(path, folder))
         self.assertEqual(missing, {})
+
+    def test_no_file_asks_for_more_than_the_floor(self):
+        """Every program and library asks for no newer C library or C++ runtime than the
+        oldest systems the tarball is for (Ubuntu 22.04: GNU C library 2.35, GCC 12)."""
+        found = {os.path.relpath(p, Setting.unpacked): above_floor(p)
+                 for p in elf_files(Setting.unpacked)}
+        self.assertEqual({p: v for p, v in found.items() if v}, {})
+
+    def test_a_file_above_the_floor_is_caught(self):
+        """A program that calls arc4random (GNU C library 2.36) is caught by this test's
+        check and refused by the package script."""
+        work = tempfile.mkdtemp(prefix="vantorix-floor-")
+        self.addCleanup(shutil.rmtree, work, True)
+        source, program = os.path.join(work, "newer.c"), os.path.join(work, "newer")
+        with open(source, "w") as f:
+            f.write("#include <stdlib.h>\nint main(void) { return (int)(arc4random() & 1); }\n")
+        built = run(["cc", "-o", program, source])
+        self.assertEqual(built.returncode, 0, built.stderr)
+        self.assertEqual(above_floor(program), {"GLIBC_2.36"})
+        refused = run(["/usr/bin/python3", os.path.join(ROOT, "scripts", "linux", "bundle.py"),
+                       "--check-floor", program])
+        self.assertNotEqual(refused.returncode, 0)
+        self.assertIn(f"{program} needs GLIBC_2.36", refused.stderr)
 
     def test_packing_again_gives_the_same_bytes(self):
         """Packed again from the same build, with another umask, time zone and work folder,
@@ -458,6 +534,66 @@ class TarballContents(unittest.TestCase):
                 return hashlib.sha256(f.read()).hexdigest()
 
         self.assertEqual(digest(again), digest(TARBALL))
+
+
+class TarballBelowTheFloor(unittest.TestCase):
+    """On a system older than the floor (Debian 11, GNU C library 2.31), the tarball's
+    install.sh stops before it writes anything and says what the system has and needs; the
+    programs themselves fail with the loader's lines that README.txt explains."""
+
+    every_suite = False
+
+    def setUp(self):
+        self.addCleanup(e2elib.end_processes)
+        self.root = debianroot.make("bullseye", "floor")
+        self.work = tempfile.mkdtemp(prefix="vantorix-floor-")
+        self.addCleanup(shutil.rmtree, self.work, True)
+        self.game = os.path.join(self.work, "game")
+        shutil.copytree(e2elib.EXAMPLES_DIR, self.game)
+        self.home = os.path.join(self.work, "home")
+        os.mkdir(self.home)
+
+    def in_root(self, *argv):
+        scratch = os.path.join(self.work, f"overlay{len(os.listdir(self.work))}")
+        os.mkdir(scratch)
+        command = debianroot.command(self.root, scratch, self.game,
+                                     [Setting.unpacked, self.work], list(argv))
+        proc = e2elib.spawn(command, env={"PATH": "/usr/bin:/bin", "HOME": self.home},
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.addCleanup(e2elib.end_group, proc)
+        output = proc.communicate(timeout=120)[0]
+        return proc.returncode, output
+
+    def test_install_refuses_and_says_why(self):
+        before = [test_install.tree(self.game), test_install.tree(self.home)]
+        status, output = self.in_root(os.path.join(Setting.unpacked, "install.sh"), self.game)
+        self.assertEqual(status, 1, output)
+        self.assertIn("GNU C library is version 2.31", output)
+        self.assertIn(f"need {floor_text('GLIBC')} or newer", output)
+        self.assertIn("Nothing was written", output)
+        self.assertEqual([test_install.tree(self.game), test_install.tree(self.home)], before)
+
+        # Started by hand, the launcher gets no further than the loader.
+        status, output = self.in_root(os.path.join(Setting.unpacked, "launcher"))
+        self.assertNotEqual(status, 0)
+        self.assertRegex(output, r"version `GLIBC_2\.3[2-9]' not found")
+        with open(os.path.join(Setting.unpacked, "README.txt")) as f:
+            self.assertIn("version `GLIBC_2.34' not found", f.read())
+
+
+def load_tests(loader, tests, pattern):
+    """In a root of another release than the machine's, the real-window tests alone: the
+    tarball's contents and the floor do not depend on the root."""
+    machine = subprocess.run(["sh", "-c", ". /etc/os-release && echo $VERSION_CODENAME"],
+                             capture_output=True, text=True).stdout.strip()
+    if SUITE == machine:
+        return tests
+    suite = unittest.TestSuite()
+    for group in tests:
+        for test in group:
+            if getattr(test, "every_suite", True):
+                suite.addTest(test)
+    return suite
 
 
 if __name__ == "__main__":
