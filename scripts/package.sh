@@ -13,13 +13,11 @@
 #   --linux-build-dir DIR   pack the programs of a Linux tree already built, configured with
 #                           -DVANTORIX_RUN_PATH='$ORIGIN/lib', instead of build/linux-tarball
 #   --linux-output FILE     write the tarball there instead
-#   --base-libraries        print the sonames the tarball leaves to the system, and exit
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 usage() {
   echo "usage: $0 [--linux-only] [--build-dir DIR] [--output FILE] [--linux-build-dir DIR] [--linux-output FILE]" >&2
-  echo "       $0 --base-libraries" >&2
   exit 2
 }
 
@@ -119,7 +117,6 @@ while [ $# -gt 0 ]; do
     --output) windows_zip=$(realpath -m -- "${2:?--output needs a file name}"); shift 2 ;;
     --linux-build-dir) linux_build=$(cd "${2:?--linux-build-dir needs a folder}" && pwd); shift 2 ;;
     --linux-output) linux_tarball=$(realpath -m -- "${2:?--linux-output needs a file name}"); shift 2 ;;
-    --base-libraries) exec /usr/bin/python3 "$root/scripts/linux/bundle.py" --print-base ;;
     *) usage ;;
   esac
 done

@@ -8,9 +8,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 status=0
-for suite in bookworm trixie; do
+for suite in bookworm trixie bullseye; do
   bash "$root/scripts/linux-test-root.sh" "$suite" || status=1
 done
-bash "$root/scripts/debian-root.sh" bullseye floor || status=1
 bash "$root/scripts/debian-root.sh" bookworm newcomer git || status=1
 exit $status

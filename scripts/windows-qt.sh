@@ -41,28 +41,13 @@ echo "Building Qt $version for Windows into $prefix (about 30 minutes on 2 cores
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || {
   echo "x86_64-w64-mingw32-g++-posix is missing (scripts/deps.sh installs it)" >&2; exit 1; }
 
-# A deb-src entry beside the machine's own Debian archive entry: same addresses, suites,
+# A deb-src entry beside the machine's own Debian archive entries: same addresses, suites,
 # components and keys, so the source comes from wherever this machine gets its packages.
 if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
   [ "$(id -u)" -eq 0 ] || { echo "Run as root: a deb-src entry must be added to apt" >&2; exit 1; }
+  . "$root/scripts/lib/debian-archive.sh"
   src=/etc/apt/sources.list.d/vantorix-deb-src.sources
-  : >"$src.new"
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    # deb822: each stanza whose Types has deb, as a deb-src stanza.
-    awk 'BEGIN { RS=""; ORS="\n\n" }
-         /(^|\n)Types:([^\n]*[ \t])?deb([ \t]|\n|$)/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
-      /etc/apt/sources.list.d/debian.sources >>"$src.new"
-  fi
-  if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^[[:space:]]*deb[[:space:]]\+\(.*\)$/\1/p' /etc/apt/sources.list | while read -r line; do
-      # one-line form: deb [options] URI suite components...
-      opts=""; [[ $line == \[* ]] && { opts=${line%%]*}; opts=${opts#[}; line=${line#*] }; }
-      read -r uri suite comps <<<"$line"
-      printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n' "$uri" "$suite" "$comps"
-      [[ $opts == *signed-by=* ]] && { s=${opts#*signed-by=}; printf 'Signed-By: %s\n' "${s%% *}"; }
-      printf '\n'
-    done >>"$src.new"
-  fi
+  debian_src_entries >"$src.new"
   [ -s "$src.new" ] || { rm -f "$src.new"; echo "No Debian archive entry found in /etc/apt" >&2; exit 1; }
   mv "$src.new" "$src"
   apt-get update -qq

@@ -14,7 +14,6 @@ which install.sh reads), and the tarball: entries in a fixed order, with a fixed
 and modes.
 
 Usage: bundle.py FOLDER TARBALL --plugins-from DIR --plugin P ... [--readme FILE]
-       bundle.py --print-base          the sonames left to the system, with all they need
        bundle.py --check-floor FILE... whether the files ask for no more than the floor
 """
 
@@ -86,14 +85,13 @@ def closure(roots, known, stop):
 
 
 def base_set(base, known):
-    """The base sonames and all that they need in turn."""
-    missing = [s for s in base if s not in known]
-    present = {s: known[s] for s in base if s in known}
-    # Part of the C library where it is split into several files; not every system has all.
+    """The base sonames, which must be on this machine (but for the parts of the C library
+    that some systems do not split off)."""
+    missing = {s for s in base if s not in known}
     tolerated = {"libpthread.so.0", "libdl.so.2", "librt.so.1", "libGL.so.1"}
-    if set(missing) - tolerated:
-        die(f"base libraries not on this machine: {' '.join(sorted(set(missing) - tolerated))}")
-    return set(base) | set(closure(present.values(), known, set(base)))
+    if missing - tolerated:
+        die(f"base libraries not on this machine: {' '.join(sorted(missing - tolerated))}")
+    return set(base)
 
 
 def rows(path):
@@ -215,7 +213,6 @@ def main():
     parser.add_argument("--plugins-from")
     parser.add_argument("--plugin", action="append", default=[])
     parser.add_argument("--readme")
-    parser.add_argument("--print-base", action="store_true")
     parser.add_argument("--check-floor", nargs="+", metavar="FILE")
     args = parser.parse_args()
 
@@ -225,9 +222,6 @@ def main():
     known = library_paths()
     system = system_libraries()
     base = base_set(list(system), known)
-    if args.print_base:
-        print("\n".join(sorted(base)))
-        return
 
     folder, lib = args.folder, os.path.join(args.folder, "lib")
     programs = [os.path.join(folder, p) for p in ("launcher", "splash")]

@@ -444,7 +444,8 @@ class TarballContents(unittest.TestCase):
                        # xcb's extension libraries, which a desktop may lack
                        "libxcb-render.so.0", "libxcb-shape.so.0", "libxcb-randr.so.0"):
             self.assertIn(soname, libs)
-        self.assertEqual(libs & Setting.base, set(), "base libraries bundled")
+        left = {row[0] for row in table(SYSTEM_LIBRARIES)}
+        self.assertEqual(libs & left, set(), "libraries left to the system bundled")
         # Of X11's client libraries, the system keeps libX11, libX11-xcb and libxcb alone.
         for soname in ("libX11.so.6", "libX11-xcb.so.1", "libxcb.so.1"):
             self.assertNotIn(soname, libs)
@@ -466,9 +467,9 @@ class TarballContents(unittest.TestCase):
         self.assertIn(f"GLIBCXX_{floor_text('GLIBCXX')}", readme)
         self.assertIn("./install.sh", readme)
         # The system's libraries by package, for each family of distributions.
-        self.assertRegex(readme, r"Debian, Ubuntu, Mint: .*libxkbcommon-x11-0")
-        self.assertRegex(readme, r"Fedora: .*libxkbcommon-x11")
-        self.assertRegex(readme, r"Arch, SteamOS: .*gcc-libs")
+        self.assertRegex(readme, r"Debian, Ubuntu, Mint: [^:]*libxkbcommon-x11-0")
+        self.assertRegex(readme, r"Fedora: [^:]*libxkbcommon-x11")
+        self.assertRegex(readme, r"Arch, SteamOS: [^:]*gcc-libs")
         # A licence text for each Debian package that a bundled file comes from.
         with open(os.path.join(folder, "licenses", "PACKAGES.txt")) as f:
             packages = [line.split()[0] for line in f if " (source package " in line]
@@ -537,7 +538,8 @@ class TarballContents(unittest.TestCase):
 
 
 class TarballBelowTheFloor(unittest.TestCase):
-    """On a system older than the floor (Debian 11, GNU C library 2.31), the tarball's
+    """On a system older than the floor (Debian 11, GNU C library 2.31, with the system's
+    libraries the tarball needs), the tarball's
     install.sh stops before it writes anything and says what the system has and needs; the
     programs themselves fail with the loader's lines that README.txt explains."""
 
@@ -545,7 +547,10 @@ class TarballBelowTheFloor(unittest.TestCase):
 
     def setUp(self):
         self.addCleanup(e2elib.end_processes)
-        self.root = debianroot.make("bullseye", "floor")
+        made = run(["bash", os.path.join(ROOT, "scripts", "linux-test-root.sh"), "bullseye"])
+        if made.returncode != 0:
+            raise AssertionError(f"scripts/linux-test-root.sh bullseye failed:\n{made.stderr}")
+        self.root = made.stdout.strip().splitlines()[-1]
         self.work = tempfile.mkdtemp(prefix="vantorix-floor-")
         self.addCleanup(shutil.rmtree, self.work, True)
         self.game = os.path.join(self.work, "game")
