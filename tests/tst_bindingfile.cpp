@@ -93,6 +93,8 @@ const QByteArray sampleKeys = "1 2 3 4 5 6 7 8 9 0 G C M R Z";
 QByteArrayList slotLines(const QByteArray &spacedKeys = sampleKeys)
 {
     const QByteArrayList keys = words(spacedKeys);
+    if (keys.size() != binding::slotCount)
+        qFatal("%d keys given for %d slots", int(keys.size()), binding::slotCount);
     QByteArrayList lines;
     for (int slot = 1; slot <= binding::slotCount; ++slot)
         lines.append(bindLine(slot, keys.at(slot - 1)));
