@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Every test runs under tests/guard.py: in a private session bus of its own, with all that it
 # starts kept below it and ended with it (a test that leaves a process running fails), and a
-# Python test that skipped cases reported as skipped, never as passed. The check at the end of
-# the run (vantorix_leftovers) fails the run if any process that a test started is still
-# there.
+# Python test or a Qt Test suite that skipped cases reported as skipped, never as passed. The
+# check at the end of the run (vantorix_leftovers) fails the run if any process that a test
+# started is still there.
 find_program(PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
 

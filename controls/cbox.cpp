@@ -90,7 +90,6 @@ void TScrollingCreditsBox::StartCredits()
         m_tail = items.last();
     }
     m_started = true;
-    Timer->setInterval(shortestTickMs);
     updateTimer();
 }
 

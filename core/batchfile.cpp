@@ -2,6 +2,7 @@
 #include "core/batchfile.h"
 
 #include "core/gamefiles.h"
+#include "core/messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -179,21 +180,15 @@ void BatchFile::start(const QString &batchFile, QObject *context, Done done)
     // The batch file as Windows finds it: 3DFXRUN.BAT in a game folder copied from the CD.
     const GameFile found = findGameFile(QDir::current(), batchFile);
     const QString &name = found.name;
-    const auto failure = [cannotOpen = tr("Cannot open file %1").arg(name)](const QString &reason) {
-        return Result::failure(cannotOpen + QLatin1Char('\n') + reason);
-    };
     const QString gameFolder = QDir::toNativeSeparators(QDir::currentPath());
     if (found.isAmbiguous())
-        return done(failure(found.ambiguity(QDir::current())));
+        return done(Result::failure(found.ambiguity(QDir::current())));
 
     const QFileInfo file(QDir::current(), name);
     if (file.isDir())
-        return done(failure(tr("There is a folder of that name in the game folder %1, where the "
-                               "game's batch file should be. Move the folder away and put the "
-                               "batch file back, or choose the other graphics mode.")
-                                    .arg(gameFolder)));
+        return done(Result::failure(Messages::batchFolderInPlace(name, gameFolder)));
     if (!file.isFile())
-        return done(failure(tr("It is not in the game folder %1.").arg(gameFolder)));
+        return done(Result::failure(Messages::batchMissing(name, gameFolder)));
 
 #ifdef Q_OS_WIN
     Q_UNUSED(context);
@@ -202,7 +197,7 @@ void BatchFile::start(const QString &batchFile, QObject *context, Done done)
     const auto code = reinterpret_cast<INT_PTR>(ShellExecuteA(
             nullptr, nullptr, nativeName.constData(), nullptr, nullptr, SW_SHOWNORMAL));
     if (code <= 32)
-        return done(failure(tr("Windows could not open it (error %1).").arg(code)));
+        return done(Result::failure(Messages::shellRefused(name, qint64(code))));
     return done({});
 #else
     // A batch file is a Windows program: Wine's command interpreter runs it. WINE is the
@@ -212,8 +207,7 @@ void BatchFile::start(const QString &batchFile, QObject *context, Done done)
     if (chosen.isEmpty()) {
         program = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (program.isEmpty())
-            return done(failure(tr("Windows batch files need Wine to run. Install Wine, or set "
-                                   "the WINE environment variable to the Wine program to use.")));
+            return done(Result::failure(Messages::noWine(name)));
     } else {
         // A name with a slash is a path (relative ones from the current directory), a bare
         // name is looked up on PATH, as a shell would.
@@ -221,15 +215,10 @@ void BatchFile::start(const QString &batchFile, QObject *context, Done done)
                 ? QFileInfo(QDir::current(), chosen).absoluteFilePath()
                 : QStandardPaths::findExecutable(chosen);
         const QFileInfo wine(path);
-        const QString whatToDo
-                = tr("Set WINE to the Wine program, or unset it to use wine from PATH.");
         if (path.isEmpty() || !wine.exists())
-            return done(failure(tr("The WINE environment variable names %1, which is not there. %2")
-                                        .arg(chosen, whatToDo)));
+            return done(Result::failure(Messages::wineVariableNamesNothing(name, chosen)));
         if (!wine.isFile() || !wine.isExecutable())
-            return done(failure(tr("The WINE environment variable names %1, which is not an "
-                                   "executable program. %2")
-                                        .arg(chosen, whatToDo)));
+            return done(Result::failure(Messages::wineVariableNamesNoProgram(name, chosen)));
         program = wine.absoluteFilePath();
     }
 
@@ -245,16 +234,8 @@ void BatchFile::start(const QString &batchFile, QObject *context, Done done)
             ? processStarter()(program, arguments, workingDirectory, log->get())
             : startProcess(program, arguments, workingDirectory, log->get());
     if (pid <= 0)
-        return done(failure(tr("Wine (%1) could not be started: %2. Check that it is a working "
-                               "Wine program; the WINE environment variable chooses another "
-                               "one.")
-                                    .arg(program, QString::fromLocal8Bit(std::strerror(errno)))));
-
-    // Where the player finds all that Wine printed.
-    const QString logNote = logError.isEmpty()
-            ? tr("All of Wine's output is in %1.").arg(QDir::toNativeSeparators(logPath))
-            : tr("Wine's output could not be kept in %1: %2.")
-                      .arg(QDir::toNativeSeparators(logPath), logError);
+        return done(Result::failure(Messages::wineNotStarted(
+                name, program, QString::fromLocal8Bit(std::strerror(errno)))));
 
     // The game counts as started once Wine has run for the grace time, or has ended well
     // within it; a failure status within it means Wine could not run the game.
@@ -272,20 +253,18 @@ void BatchFile::start(const QString &batchFile, QObject *context, Done done)
         if (ended != pid_t(pid) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
             return done({});
 
-        QString reason = WIFEXITED(status)
-                ? tr("The game did not start: Wine ended at once, with exit status %1.")
-                          .arg(WEXITSTATUS(status))
-                : tr("The game did not start: Wine was ended at once by signal %1 (%2).")
-                          .arg(WTERMSIG(status))
-                          .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))));
-        const QStringList lines = log->get() >= 0 ? lastLines(log->get()) : QStringList();
-        if (!lines.isEmpty())
-            reason += QLatin1Char(' ') + tr("The last lines it printed:") + QLatin1Char('\n')
-                    + lines.join(QLatin1Char('\n'));
-        else if (logError.isEmpty())
-            reason += QLatin1Char(' ') + tr("It printed nothing.");
-        done(failure(reason + QLatin1Char('\n') + logNote + QLatin1Char(' ')
-                     + tr("Check Wine and its prefix (WINEPREFIX), then click Start again.")));
+        Messages::WineEnd end;
+        if (WIFEXITED(status)) {
+            end.exitStatus = WEXITSTATUS(status);
+        } else {
+            end.signal = WTERMSIG(status);
+            end.signalName = QString::fromLocal8Bit(strsignal(end.signal));
+        }
+        // Where the player finds all that Wine printed.
+        const QString logName = QDir::toNativeSeparators(logPath);
+        if (!logError.isEmpty())
+            return done(Result::failure(Messages::wineEndedLogLost(name, end, logName, logError)));
+        done(Result::failure(Messages::wineEnded(name, end, lastLines(log->get()), logName)));
     });
     watch->start(watchIntervalMs);
 #endif

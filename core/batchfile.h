@@ -3,7 +3,6 @@
 
 #include "core/result.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +23,6 @@ namespace core {
 // started.
 class BatchFile
 {
-    Q_DECLARE_TR_FUNCTIONS(core::BatchFile)
-
 public:
     BatchFile() = delete;
 
@@ -39,11 +36,10 @@ public:
     // calls `done` once it is known whether the game got going: at once (before start()
     // returns) when it cannot be started or on Windows; otherwise when Wine ends within
     // graceTimeMs, or after it while Wine still runs. A failure carries the message for the
-    // error box: "Cannot open file <name>" (the name as found), then the reason and what to do
-    // about it (for a Wine that ended with a failure status: that the game did not start, the
-    // last lines of Wine's output and where the log is; for two names in the folder that differ
-    // from it in letter case alone: both, and to keep one). `done` is not called once
-    // `context` has been destroyed.
+    // error box, one of core::Messages' for batch files and for Wine, which names the file as
+    // found (for a Wine that ended with a failure status: that the game did not start, the
+    // last lines of Wine's output and where the log is). `done` is not called once `context`
+    // has been destroyed.
     static void start(const QString &batchFile, QObject *context, Done done);
 
 #ifndef Q_OS_WIN

@@ -2,8 +2,8 @@
 #include "core/bindingfile.h"
 
 #include "core/gamefiles.h"
+#include "core/messages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,29 +16,11 @@
 
 namespace binding {
 
-const std::array<Slot, 15> slotTable = {{
-        {1, 1, "Weap1", "Pistol", "\"use Pistol\""},
-        {2, 2, "Weap2", "Riot Shotgun", "\"use Riot Shotgun\""},
-        {3, 3, "Weap3", "M26 Annihilator", "\"use M26 Annihilator\""},
-        {4, 4, "Weap4", "Blaze Cannon", "\"use Blazer\""},
-        {5, 5, "Weap5", "N-C4 Accelator", "\"use N-C4 Accelarator\""},
-        {6, 6, "Weap6", "Impulse Claw", "\"use Impulse Claw\""},
-        {7, 7, "Weap7", "Swarmer Missile", "\"use Missile Launcher\""},
-        {8, 8, "Weap8", "Mini Gun", "\"use Mini Gun\""},
-        {9, 9, "Weap9", "Big Gun", "\"use Big Gun\""},
-        {10, 10, "Weap10", "Tornado Gun", "\"use Tornado Gun\""},
-        {11, 11, "WeapG", "Cluster Grenade", "\"use Cluster Grenades\""},
-        {12, 12, "Item1", "External Camera", "\"ExtView\""},
-        {13, 13, "Item2", "Spider Mask", "\"use Spider Mask\""},
-        {14, 14, "Item3", "Radar", "\"use Radar\""},
-        {15, 15, "Item4", "Snipe Mode", "\"Zoom\""},
-}};
-
 namespace {
 
 bool validSlot(int slot)
 {
-    return slot >= 1 && slot <= int(slotTable.size());
+    return slot >= 1 && slot <= slotCount;
 }
 
 bool isBlank(char c)
@@ -109,7 +91,7 @@ std::optional<BindLine> readBindLine(QByteArrayView line)
     return BindLine {line.first(keyEnd), trimmedBlanks(line.sliced(keyEnd))};
 }
 
-// The slot (1..15) whose command the line binds, or 0.
+// The slot (1..slotCount) whose command the line binds, or 0.
 int boundSlot(QByteArrayView line)
 {
     const std::optional<BindLine> bind = readBindLine(line);
@@ -130,11 +112,6 @@ QByteArrayView unquoted(QByteArrayView command)
     return command;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("BindingFile", text);
-}
-
 // The system's words for an error, to stand inside a sentence: Windows ends them with a full
 // stop, POSIX systems do not.
 QString systemWords(QString text)
@@ -151,118 +128,57 @@ bool failedWith(const QFileDevice &file, int code)
     return file.errorString() == qt_error_string(code);
 }
 
-// The error box's message for a file that could not be read or written: the first line
-// ("Cannot open file vantorix.cfg"), then why, told from the system's error, and what the
-// player can do.
-core::Result fileError(const char *firstLine, const QString &path, const QString &reason)
+// The game folder a path lies in, as the player's system writes it.
+QString folderOf(const QFileInfo &info)
 {
-    return core::Result::failure(translated(firstLine).arg(QFileInfo(path).fileName())
-                                  + QLatin1Char('\n') + reason);
+    return QDir::toNativeSeparators(info.absolutePath());
 }
-
-QString folderInPlace(const QFileInfo &info, const char *whatToDo)
-{
-    return translated(QT_TRANSLATE_NOOP("BindingFile",
-                                        "There is a folder of that name in the game folder %1, "
-                                        "where the file should be. %2"))
-            .arg(QDir::toNativeSeparators(info.absolutePath()), translated(whatToDo));
-}
-
-const char *const cannotOpen = QT_TRANSLATE_NOOP("BindingFile", "Cannot open file %1");
 
 core::Result loadError(const QFile &file, const QString &path)
 {
     const QFileInfo info(path);
+    const QString name = info.fileName();
     if (info.isDir())
-        return fileError(cannotOpen, path,
-                         folderInPlace(info,
-                                       QT_TRANSLATE_NOOP("BindingFile",
-                                                         "Move the folder away and put the "
-                                                         "game's file back, then open Setup "
-                                                         "again.")));
+        return core::Result::failure(core::Messages::readFolderInPlace(name, folderOf(info)));
     if (!info.exists())
-        return fileError(cannotOpen, path,
-                         translated(QT_TRANSLATE_NOOP("BindingFile",
-                                                      "It is not in the game folder %1. Start the "
-                                                      "launcher in the game's own folder, where "
-                                                      "the game keeps it."))
-                                 .arg(QDir::toNativeSeparators(info.absolutePath())));
+        return core::Result::failure(core::Messages::readMissing(name, folderOf(info)));
     if (failedWith(file, EACCES) || !info.isReadable())
-        return fileError(cannotOpen, path,
-                         translated(QT_TRANSLATE_NOOP("BindingFile",
-                                                      "You have no permission to read it. Allow "
-                                                      "your user to read the file (in its "
-                                                      "properties), then open Setup again.")));
-    return fileError(cannotOpen, path,
-                     translated(QT_TRANSLATE_NOOP("BindingFile",
-                                                  "The system reports: %1. Open Setup again to "
-                                                  "try once more."))
-                             .arg(systemWords(file.errorString())));
+        return core::Result::failure(core::Messages::readNoPermission(name));
+    return core::Result::failure(
+            core::Messages::readFailed(name, systemWords(file.errorString())));
 }
 
 // `bytes`: what the save had to write; `systemError`: errno right after the failure (Qt
 // reports a write that stopped part way without the system's error).
-core::Result saveError(const QSaveFile &file, const QString &path, qint64 bytes, int systemError)
+QString saveError(const QSaveFile &file, const QString &path, qint64 bytes, int systemError)
 {
-    const char *firstLine = QT_TRANSLATE_NOOP("BindingFile", "Cannot create file %1");
-    const QString unchanged = translated(QT_TRANSLATE_NOOP(
-            "BindingFile", "Then click OK again; the file has not been changed."));
     const QFileInfo info(path);
-    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    const QString name = info.fileName();
     if (info.isDir())
-        return fileError(firstLine, path,
-                         folderInPlace(info,
-                                       QT_TRANSLATE_NOOP("BindingFile",
-                                                         "Move the folder away, then click "
-                                                         "OK again.")));
+        return core::Messages::saveFolderInPlace(name, folderOf(info));
     // Qt tells a full disk apart when a write fails at once, but not when it stops part way;
     // creating the new file can hit it too. A disk without room for the file is full anyway.
     const QStorageInfo disk(info.absolutePath());
     if (file.error() == QFileDevice::ResourceError || failedWith(file, ENOSPC)
         || systemError == ENOSPC || (disk.isValid() && disk.bytesAvailable() < bytes))
-        return fileError(firstLine, path,
-                         translated(QT_TRANSLATE_NOOP("BindingFile",
-                                                      "The disk is full. Free some space on it."))
-                                 + QLatin1Char(' ') + unchanged);
+        return core::Messages::saveDiskFull(name);
     // A safe save writes a new file beside the old one and then puts it in the old one's
     // place: the folder must take new files, and the file itself must be writable.
     const bool fileReadOnly = info.exists() && !info.isWritable();
     const QFileInfo folderInfo(info.absolutePath());
     const bool folderLocked = folderInfo.isDir() && !folderInfo.isWritable();
     if (fileReadOnly && folderLocked)
-        return fileError(firstLine, path,
-                         translated(QT_TRANSLATE_NOOP("BindingFile",
-                                                      "The file is read-only, and the game folder "
-                                                      "%1 does not allow new files, which a safe "
-                                                      "save needs beside the old file. Allow "
-                                                      "writing to both (in their properties)."))
-                                         .arg(folder)
-                                 + QLatin1Char(' ') + unchanged);
+        return core::Messages::saveFileAndFolderReadOnly(name, folderOf(info));
     if (fileReadOnly)
-        return fileError(firstLine, path,
-                         translated(QT_TRANSLATE_NOOP("BindingFile",
-                                                      "The file is read-only. Allow writing to it "
-                                                      "(in its properties)."))
-                                 + QLatin1Char(' ') + unchanged);
+        return core::Messages::saveFileReadOnly(name);
     if (folderLocked)
-        return fileError(firstLine, path,
-                         translated(QT_TRANSLATE_NOOP("BindingFile",
-                                                      "The game folder %1 does not allow new "
-                                                      "files. A safe save needs a new file beside "
-                                                      "the old one, so the file cannot be saved "
-                                                      "although it is writable itself. Allow new "
-                                                      "files in the game folder (in its "
-                                                      "properties)."))
-                                         .arg(folder)
-                                 + QLatin1Char(' ') + unchanged);
+        return core::Messages::saveFolderReadOnly(name, folderOf(info));
     // Qt's own text when it has none of the system's.
     const bool systemText = file.errorString() != QFile().errorString();
-    return fileError(firstLine, path,
-                     translated(QT_TRANSLATE_NOOP("BindingFile", "The system reports: %1."))
-                                     .arg(systemWords(systemText || systemError == 0
-                                                              ? file.errorString()
-                                                              : qt_error_string(systemError)))
-                             + QLatin1Char(' ') + unchanged);
+    return core::Messages::saveFailed(name,
+                                      systemWords(systemText || systemError == 0
+                                                          ? file.errorString()
+                                                          : qt_error_string(systemError)));
 }
 
 } // namespace
@@ -279,7 +195,7 @@ core::Result findFile(const QDir &folder, QString *path)
 {
     const core::GameFile found = core::findGameFile(folder, QString::fromLatin1(fileName));
     if (found.isAmbiguous())
-        return fileError(cannotOpen, found.name, found.ambiguity(folder));
+        return core::Result::failure(found.ambiguity(folder));
     *path = folder.filePath(found.name);
     return {};
 }
@@ -378,7 +294,7 @@ core::Result BindingFile::save(const QString &path) const
     errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
         || !file.commit())
-        return saveError(file, path, bytes.size(), errno);
+        return core::Result::failure(saveError(file, path, bytes.size(), errno));
     return {};
 }
 
@@ -433,9 +349,9 @@ QList<QByteArray> BindingFile::alsoOn(int slot) const
     return validSlot(slot) ? alsoBoundEach()[size_t(slot - 1)].keys : QList<QByteArray>();
 }
 
-std::array<BindingFile::AlsoBound, 15> BindingFile::alsoBoundEach() const
+std::array<BindingFile::AlsoBound, slotCount> BindingFile::alsoBoundEach() const
 {
-    std::array<QByteArray, 15> keys;
+    std::array<QByteArray, slotCount> keys;
     for (const Slot &slot : slotTable)
         keys[size_t(slot.number - 1)] = keyWord(slot.number);
 
@@ -448,7 +364,7 @@ std::array<BindingFile::AlsoBound, 15> BindingFile::alsoBoundEach() const
             list.append(text.toByteArray());
     };
 
-    std::array<AlsoBound, 15> others;
+    std::array<AlsoBound, slotCount> others;
     for (int n = 0; n < lineCount(); ++n) {
         const std::optional<BindLine> bind = readBindLine(lineView(n));
         if (!bind)

@@ -4,7 +4,7 @@
 // Reading and writing the game's key binding file, vantorix.cfg.
 //
 // The file is a list of console commands, one a line. The launcher edits the
-// bindings of fifteen game actions ("slots"); every other line belongs to the
+// bindings of the game actions in slotTable ("slots"); every other line belongs to the
 // game and is written back byte for byte. The text is handled as raw 8-bit
 // bytes: it is never decoded, so bytes above 127 and NUL bytes survive a load
 // and save.
@@ -45,25 +45,56 @@ namespace binding {
 
 struct Slot
 {
-    int number; // 1..15, as the player sees it
+    int number; // 1, 2, ... as the player sees it: the row's place in slotTable
     int line; // the line that binds the slot's command in a file laid out as the game writes it
-    const char *cell; // name of the key cell in the launcher's form
-    const char *caption; // row caption shown to the player
+    const char *cell; // object name of the slot's key cell in the setup window's design
+    const char *label; // object name of the label that shows the caption there
+    const char *caption; // row caption shown to the player: the game's own name, not translated
     const char *command; // the game's command, with its double quotes
 };
 
-// slotTable[0] is slot 1. The commands are the game's own texts, spelling
-// included; do not "fix" them or the game stops recognising the binding.
-extern const std::array<Slot, 15> slotTable;
+// slotTable[0] is slot 1. The commands and captions are the game's own texts, spelling
+// included; do not "fix" the commands or the game stops recognising the binding. The setup
+// window's design has a key cell and a caption label for each row, named here, and the art
+// has room for them: a row added here fails the setup window's and the art's tests until
+// the design has its controls.
+inline constexpr auto slotTable = std::to_array<Slot>({
+        {1, 1, "Weap1", "Label1", "Pistol", "\"use Pistol\""},
+        {2, 2, "Weap2", "Label2", "Riot Shotgun", "\"use Riot Shotgun\""},
+        {3, 3, "Weap3", "Label5", "M26 Annihilator", "\"use M26 Annihilator\""},
+        {4, 4, "Weap4", "Label7", "Blaze Cannon", "\"use Blazer\""},
+        {5, 5, "Weap5", "Label3", "N-C4 Accelator", "\"use N-C4 Accelarator\""},
+        {6, 6, "Weap6", "Label10", "Impulse Claw", "\"use Impulse Claw\""},
+        {7, 7, "Weap7", "Label11", "Swarmer Missile", "\"use Missile Launcher\""},
+        {8, 8, "Weap8", "Label4", "Mini Gun", "\"use Mini Gun\""},
+        {9, 9, "Weap9", "Label9", "Big Gun", "\"use Big Gun\""},
+        {10, 10, "Weap10", "Label6", "Tornado Gun", "\"use Tornado Gun\""},
+        {11, 11, "WeapG", "Label8", "Cluster Grenade", "\"use Cluster Grenades\""},
+        {12, 12, "Item1", "Label13", "External Camera", "\"ExtView\""},
+        {13, 13, "Item2", "Label14", "Spider Mask", "\"use Spider Mask\""},
+        {14, 14, "Item3", "Label12", "Radar", "\"use Radar\""},
+        {15, 15, "Item4", "Label15", "Snipe Mode", "\"Zoom\""},
+});
+
+// How many slots there are: everything sized by the slots is sized by this.
+inline constexpr int slotCount = int(slotTable.size());
+
+// Slot n is row n - 1 of the table.
+static_assert([] {
+    for (int i = 0; i < slotCount; ++i) {
+        if (slotTable[size_t(i)].number != i + 1)
+            return false;
+    }
+    return true;
+}(), "slotTable's numbers must count 1, 2, ... in order");
 
 inline constexpr char fileName[] = "vantorix.cfg";
 
 // The binding file of the game folder `folder` as Windows finds it (core::findGameFile): sets
 // `path` to the file in `folder` by its name as it is there (VANTORIX.CFG in a folder copied
 // from the game's CD), or by fileName when there is none, which load() then reports. Fails
-// with "Cannot open file vantorix.cfg" and a second line that names the files and says to
-// keep one of them when two or more names there equal fileName but for letter case, and none
-// is fileName itself; `path` is then left as it was.
+// with core::Messages::sameFileNames() when two or more names there equal fileName but for
+// letter case, and none is fileName itself; `path` is then left as it was.
 core::Result findFile(const QDir &folder, QString *path);
 
 // The bind line for a key: "bind " + key + " " + command.
@@ -74,27 +105,26 @@ class BindingFile
 public:
     BindingFile() { m_slotLines.fill(-1); }
 
-    // Replaces the buffer with the file's contents. Fails with "Cannot open
-    // file <name>" when the file is missing, unreadable or a directory, and a
-    // second line with the cause and what the player can do; the buffer is
-    // then left as it was.
+    // Replaces the buffer with the file's contents. Fails when the file is
+    // missing, unreadable or a directory, with the core::Messages::read...()
+    // message for the cause; the buffer is then left as it was.
     core::Result load(const QString &path);
     // Replaces the buffer with the given bytes; earlier stores are dropped.
     void parse(const QByteArray &bytes);
 
     // The bytes save() writes.
     QByteArray serialize() const;
-    // Writes serialize() through QSaveFile, all or nothing. Fails with "Cannot
-    // create file <name>" and a second line with the cause (a full disk, a
-    // read-only file, a folder that takes no new files, ...) and what the
-    // player can do, leaving the file that was there untouched.
+    // Writes serialize() through QSaveFile, all or nothing. Fails with the
+    // core::Messages::save...() message for the cause (a full disk, a
+    // read-only file, a folder that takes no new files, ...), leaving the
+    // file that was there untouched.
     core::Result save(const QString &path) const;
 
     int lineCount() const;
     // Line n without its line end; empty when there is no such line.
     QByteArray line(int n) const;
 
-    // The slot's line (see above), or -1 when the slot (1..15) has none or is
+    // The slot's line (see above), or -1 when the slot (1..slotCount) has none or is
     // out of range.
     int slotLine(int slot) const;
     // The key word of the slot's line as written (P, MOUSE1, SPACE); empty
@@ -133,7 +163,7 @@ public:
         QList<QByteArray> keys; // alsoOn()
     };
     // Both of every slot, slot 1 first, from one pass over the file.
-    std::array<AlsoBound, 15> alsoBoundEach() const;
+    std::array<AlsoBound, slotCount> alsoBoundEach() const;
 
 private:
     // A line as read is a span of m_data; a stored line is an entry of
@@ -151,7 +181,7 @@ private:
     QByteArray m_data; // the bytes as read
     std::vector<Line> m_lines;
     QList<QByteArray> m_stored;
-    std::array<int, 15> m_slotLines; // slot 1 first; -1: no line
+    std::array<int, slotCount> m_slotLines; // slot 1 first; -1: no line
     bool m_finalBreak = false;
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/gamefiles.h"
 
-#include <QCoreApplication>
+#include "core/messages.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -26,34 +27,14 @@ bool sameIgnoringAsciiCase(QStringView a, QStringView b)
 }
 #endif
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("GameFile", text);
-}
-
 } // namespace
 
 QString GameFile::ambiguity(const QDir &folder) const
 {
     if (ambiguous.size() < 2)
         return {};
-    const QString path = QDir::toNativeSeparators(folder.absolutePath());
-    if (ambiguous.size() == 2)
-        return translated(QT_TRANSLATE_NOOP("GameFile",
-                                            "The game folder %1 holds both %2 and %3, which "
-                                            "Windows takes for the same file. Keep one of them "
-                                            "and remove or rename the other."))
-                .arg(path, ambiguous[0], ambiguous[1]);
-    // "A, B and C".
-    const QString names
-            = translated(QT_TRANSLATE_NOOP("GameFile", "%1 and %2"))
-                      .arg(ambiguous.first(ambiguous.size() - 1).join(QLatin1String(", ")),
-                           ambiguous.last());
-    return translated(QT_TRANSLATE_NOOP("GameFile",
-                                        "The game folder %1 holds %2, which Windows takes for "
-                                        "the same file. Keep one of them and remove or rename "
-                                        "the others."))
-            .arg(path, names);
+    return Messages::sameFileNames(name, QDir::toNativeSeparators(folder.absolutePath()),
+                                   ambiguous);
 }
 
 GameFile findGameFile(const QDir &folder, const QString &name)

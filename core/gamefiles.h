@@ -22,8 +22,9 @@ struct GameFile
     QStringList ambiguous;
 
     bool isAmbiguous() const { return !ambiguous.isEmpty(); }
-    // The second line of the error for an ambiguous name: the game folder `folder` holds these
-    // names, which Windows takes for one file; keep one of them.
+    // The error box's message for an ambiguous name in the game folder `folder`
+    // (Messages::sameFileNames): the folder holds these names, which Windows takes for one
+    // file; keep one of them.
     QString ambiguity(const QDir &folder) const;
 };
 

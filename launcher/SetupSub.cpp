@@ -100,10 +100,15 @@ TSetupSubForm::TSetupSubForm(QWidget *parent)
     designLoaded();
     new forms::FormShaper(this, ui->SetupBackground, ui->SetupBackground->pixmap().toImage());
 
-    // The cells are named after their slots in the design; one handler serves them all.
+    // The design has a caption label and a key cell for each slot, named in the slot table,
+    // which gives the caption; one handler serves all the cells.
     for (const binding::Slot &slot : binding::slotTable) {
+        auto *caption = findChild<QLabel *>(QLatin1String(slot.label));
         auto *cell = findChild<forms::ClickLabel *>(QLatin1String(slot.cell));
-        Q_ASSERT(cell);
+        if (!caption || !cell)
+            qFatal("SetupSub.ui lacks the caption label %s or the key cell %s of slot %d",
+                   slot.label, slot.cell, slot.number);
+        caption->setText(QString::fromLatin1(slot.caption));
         m_cells[size_t(slot.number - 1)] = cell;
         connect(cell, &forms::ClickLabel::clicked, this,
                 [this, number = slot.number] { KeyCellClick(number); });
@@ -145,7 +150,7 @@ void TSetupSubForm::FormShow()
     // was cancelled are dropped here.
     m_loaded = false;
     m_edits = {};
-    for (int slot = 1; slot <= slotCount; ++slot)
+    for (int slot = 1; slot <= binding::slotCount; ++slot)
         showKey(slot, {}, {});
     const core::Result loaded = loadConfig(ConfigFile);
     m_loadError = loaded.error;
@@ -182,9 +187,9 @@ void TSetupSubForm::KeyCellClick(int slot)
 
 void TSetupSubForm::showKeys()
 {
-    const std::array<binding::BindingFile::AlsoBound, slotCount> alsoBound
+    const std::array<binding::BindingFile::AlsoBound, binding::slotCount> alsoBound
             = ConfigFile.alsoBoundEach();
-    for (int slot = 1; slot <= slotCount; ++slot)
+    for (int slot = 1; slot <= binding::slotCount; ++slot)
         showKey(slot, ConfigFile.keyWord(slot), alsoBound[size_t(slot - 1)]);
 }
 
@@ -231,7 +236,7 @@ void TSetupSubForm::OkClick()
     QString path;
     core::Result saved = loadConfig(current, &path);
     if (saved) {
-        for (int slot = 1; slot <= slotCount; ++slot) {
+        for (int slot = 1; slot <= binding::slotCount; ++slot) {
             if (const char key = m_edits[size_t(slot - 1)])
                 current.store(slot, key);
         }

@@ -17,7 +17,7 @@ class ClickLabel;
 }
 class TGetKeyForm;
 
-// The key setup window: shows the key bound to each of the fifteen actions in the game's
+// The key setup window: shows the key bound to each action of binding::slotTable in the game's
 // binding file, lets the player re-bind any of them through the key capture dialog, and
 // writes the file back on OK. Cancel or Escape leave the file as it was.
 class TSetupSubForm : public forms::Form
@@ -34,14 +34,12 @@ public:
     // The key capture dialog, built when first needed.
     TGetKeyForm *keyForm();
 
-    static constexpr int slotCount = int(binding::slotTable.size());
-
 protected:
     void FormShow() override;
     void FormKeyDown(int key) override;
 
 private:
-    // The one handler of the fifteen key cells: asks for a new key for the slot (1..15) and
+    // The one handler of the key cells: asks for a new key for the slot (1..slotCount) and
     // puts its bind line in the buffer.
     void KeyCellClick(int slot);
     void OkClick();
@@ -60,9 +58,9 @@ private:
     binding::BindingFile ConfigFile;
     // The player's re-bindings since the window opened, by slot (0: none); OK applies them
     // to the file as it is then.
-    std::array<char, slotCount> m_edits {};
+    std::array<char, binding::slotCount> m_edits {};
     // The key cells in slot order: m_cells[0] is slot 1.
-    std::array<forms::ClickLabel *, slotCount> m_cells {};
+    std::array<forms::ClickLabel *, binding::slotCount> m_cells {};
     // False while the file could not be read: re-binding and OK then only show the reason
     // again, m_loadError.
     bool m_loaded = false;

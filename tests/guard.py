@@ -16,8 +16,9 @@ not run is never counted as passed.
   deadlocks a sanitizer build), and nothing outside the test is reached.
 - VANTORIX_TEST_PATIENCE=N tells the test how many times longer than on a quiet machine to
   wait for a window or an exit before it gives up (a sanitizer build is slower).
-- The test's output passes through. A Python unittest run that skipped tests, though it
-  exited 0, exits SKIP_CODE instead, which CTest reports as skipped (SKIP_RETURN_CODE).
+- The test's output passes through. A Python unittest run or a Qt Test suite that skipped
+  cases, though it exited 0, exits SKIP_CODE instead, which CTest reports as skipped
+  (SKIP_RETURN_CODE).
 """
 
 import argparse
@@ -34,7 +35,9 @@ from processes import become_subreaper, descendants, kill_all, reap
 SKIP_CODE = 77
 # How long the processes of a finished test may take to end by themselves.
 GRACE_SECONDS = 5
-SKIPPED = re.compile(rb"^(OK|FAILED) \(.*skipped=\d+")
+# The summary of a unittest run, and the totals of a Qt Test suite, that skipped cases.
+SKIPPED = re.compile(rb"^(OK|FAILED) \(.*skipped=\d+"
+                     rb"|^Totals: \d+ passed, \d+ failed, [1-9]\d* skipped")
 
 
 def main():

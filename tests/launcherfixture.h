@@ -34,7 +34,7 @@ struct Launcher
     TGetKeyForm *keyCapture = nullptr;
     TAboutForm *about = nullptr;
 
-    // The setup window's key cell of a slot (1..15).
+    // The setup window's key cell of a slot (1..binding::slotCount).
     forms::ClickLabel *cell(int slot) const
     {
         return setup->findChild<forms::ClickLabel *>(
@@ -74,4 +74,10 @@ inline Launcher createLauncher(QStringList *errors)
     return launcher;
 }
 
+// An error box message of core::Messages' for a file and its game folder (native separators);
+// a data column of the suites that expect one.
+using FolderMessage = QString (*)(const QString &file, const QString &folder);
+
 } // namespace testsupport
+
+Q_DECLARE_METATYPE(testsupport::FolderMessage)

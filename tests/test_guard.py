@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The test runner's guard and the check at the end of a run: a test that leaves a process
 running fails and the process is gone, even one that detached into a session of its own; a
-test that skipped cases is reported as skipped; whatever escaped is found by its tag."""
+test that skipped cases (a Python test or a Qt Test suite) is reported as skipped; whatever
+escaped is found by its tag."""
 
 import os
 import signal
@@ -15,6 +16,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 GUARD = [sys.executable, os.path.join(HERE, "guard.py")]
 LEFTOVERS = [sys.executable, os.path.join(HERE, "leftovers.py")]
 CONFIG = os.path.join(HERE, "dbus-session.conf")
+# What a Qt Test suite prints, for printf with the numbers of passed and skipped cases.
+QT_TEST_RUN = ("********* Start testing of TestThing *********\\n"
+               "PASS   : TestThing::initTestCase()\\n"
+               "Totals: %d passed, 0 failed, %d skipped, 0 blacklisted, 3ms\\n"
+               "********* Finished testing of TestThing *********\\n")
 
 
 def alive(pid):
@@ -51,6 +57,10 @@ class Guard(unittest.TestCase):
             ("(sleep 1 &) ; exit 0", 0, None),
             ("echo 'OK (skipped=1)'", 77, "SKIPPED"),
             ("echo 'FAILED (failures=1, skipped=2)'; exit 1", 1, None),
+            # A Qt Test suite: a case that called QSKIP makes the suite skipped, not passed.
+            (f"printf '{QT_TEST_RUN}' 1 1", 77, "SKIPPED"),
+            (f"printf '{QT_TEST_RUN}' 2 0", 0, None),
+            (f"printf '{QT_TEST_RUN}' 1 1; exit 1", 1, None),
         ]
         for script, status, words in cases:
             with self.subTest(script):

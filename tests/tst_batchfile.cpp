@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/batchfile.h"
+#include "core/messages.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +16,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
+
+using core::Messages;
 
 // Each test runs in a game folder of its own, with WINE, PATH and the state folder set per
 // case; what the launcher asks to start is recorded through the process starter, or started
@@ -159,12 +162,13 @@ void TestBatchFile::startRunsTheBatchFileThroughWine_data()
     QTest::addColumn<QString>("wine");
     QTest::addColumn<bool>("starts");
     QTest::addColumn<QString>("program"); // empty: nothing may be started
-    QTest::addColumn<QStringList>("reason"); // texts of the error's second line; empty: success
+    QTest::addColumn<QString>("message"); // of the error, $DIR for the game folder; empty: success
 
     const QString bat = QStringLiteral("3dfxrun.bat");
     const QString unset = QStringLiteral("<unset>");
+    const QString dir = QStringLiteral("$DIR");
     const QString pathWine = QStringLiteral("$DIR/bin/wine");
-    const QStringList ok;
+    const QString ok;
     QTest::newRow("wine on PATH") << bat << true << true << unset << true << pathWine << ok;
     QTest::newRow("the other batch file")
             << "decafrun.bat" << true << true << unset << true << pathWine << ok;
@@ -178,30 +182,31 @@ void TestBatchFile::startRunsTheBatchFileThroughWine_data()
             << bat << true << false << "wine-custom" << true << "$DIR/bin/wine-custom" << ok;
 
     QTest::newRow("batch file missing") << bat << false << true << unset << true << ""
-                                        << QStringList {"It is not in the game folder $DIR."};
+                                        << Messages::batchMissing(bat, dir);
     QTest::newRow("batch file is a folder")
             << "folder.bat" << true << true << unset << true << ""
-            << QStringList {"a folder of that name in the game folder $DIR", "other graphics mode"};
+            << Messages::batchFolderInPlace(QStringLiteral("folder.bat"), dir);
     QTest::newRow("batch file missing and no Wine")
-            << bat << false << false << unset << true << ""
-            << QStringList {"It is not in the game folder $DIR."};
+            << bat << false << false << unset << true << "" << Messages::batchMissing(bat, dir);
     QTest::newRow("no Wine") << bat << true << false << unset << true << ""
-                             << QStringList {"need Wine", "WINE environment variable"};
+                             << Messages::noWine(bat);
     QTest::newRow("WINE empty, no wine on PATH")
-            << bat << true << false << "" << true << ""
-            << QStringList {"need Wine", "WINE environment variable"};
-    QTest::newRow("WINE not there") << bat << true << true << "$DIR/nowhere/wine" << true << ""
-                                    << QStringList {"WINE", "$DIR/nowhere/wine", "not there"};
-    QTest::newRow("WINE a name not on PATH") << bat << true << true << "wine-nowhere" << true << ""
-                                             << QStringList {"WINE", "wine-nowhere", "not there"};
+            << bat << true << false << "" << true << "" << Messages::noWine(bat);
+    QTest::newRow("WINE not there")
+            << bat << true << true << "$DIR/nowhere/wine" << true << ""
+            << Messages::wineVariableNamesNothing(bat, QStringLiteral("$DIR/nowhere/wine"));
+    QTest::newRow("WINE a name not on PATH")
+            << bat << true << true << "wine-nowhere" << true << ""
+            << Messages::wineVariableNamesNothing(bat, QStringLiteral("wine-nowhere"));
     QTest::newRow("WINE not executable")
             << bat << true << true << "$DIR/plain-wine" << true << ""
-            << QStringList {"WINE", "$DIR/plain-wine", "not an executable"};
-    QTest::newRow("WINE a folder") << bat << true << true << "$DIR/bin" << true << ""
-                                   << QStringList {"WINE", "$DIR/bin", "not an executable"};
+            << Messages::wineVariableNamesNoProgram(bat, QStringLiteral("$DIR/plain-wine"));
+    QTest::newRow("WINE a folder")
+            << bat << true << true << "$DIR/bin" << true << ""
+            << Messages::wineVariableNamesNoProgram(bat, QStringLiteral("$DIR/bin"));
     QTest::newRow("Wine does not start")
             << bat << true << true << unset << false << pathWine
-            << QStringList {"$DIR/bin/wine", "could not be started", qt_error_string(ENOEXEC)};
+            << Messages::wineNotStarted(bat, pathWine, qt_error_string(ENOEXEC));
 }
 
 void TestBatchFile::startRunsTheBatchFileThroughWine()
@@ -212,7 +217,7 @@ void TestBatchFile::startRunsTheBatchFileThroughWine()
     QFETCH(QString, wine);
     QFETCH(bool, starts);
     QFETCH(QString, program);
-    QFETCH(QStringList, reason);
+    QFETCH(QString, message);
 
     const QByteArray script = "#!/bin/sh\nexit 0\n";
     if (wineOnPath)
@@ -251,51 +256,39 @@ void TestBatchFile::startRunsTheBatchFileThroughWine()
         QCOMPARE(asked[0].workingDirectory, m_root);
         QCOMPARE(asked[0].output, logPath());
     }
-    QCOMPARE(result.ok(), reason.isEmpty());
-    if (!reason.isEmpty()) {
-        const QStringList lines = result.error.split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0], QStringLiteral("Cannot open file ") + batch);
-        for (const QString &text : reason) {
-            const QString expected = QString(text).replace(QLatin1String("$DIR"), m_root);
-            QVERIFY2(lines[1].contains(expected),
-                     qPrintable(QStringLiteral("'%1' not in '%2'").arg(expected, lines[1])));
-        }
-    }
+    QCOMPARE(result.error, QString(message).replace(QLatin1String("$DIR"), m_root));
 }
 
 void TestBatchFile::startFindsTheBatchFileInAnyCase_data()
 {
     QTest::addColumn<QStringList>("entries"); // in the game folder; "NAME/" is a folder
     QTest::addColumn<QString>("run"); // the name Wine is given; empty: nothing may be started
-    QTest::addColumn<QString>("firstLine"); // of the error; empty: success
-    QTest::addColumn<QString>("reason"); // in the error's second line
+    QTest::addColumn<QString>("message"); // of the error, $DIR for the game folder; empty: success
 
     const QString none;
+    const QString dir = QStringLiteral("$DIR");
+    const QString bat = QStringLiteral("3dfxrun.bat");
     QTest::newRow("capitals, from the CD")
-            << QStringList {"3DFXRUN.BAT", "DECAFRUN.BAT"} << "3DFXRUN.BAT" << none << none;
+            << QStringList {"3DFXRUN.BAT", "DECAFRUN.BAT"} << "3DFXRUN.BAT" << none;
     QTest::newRow("mixed case, from a Windows disk")
-            << QStringList {"3DfxRun.bat"} << "3DfxRun.bat" << none << none;
+            << QStringList {"3DfxRun.bat"} << "3DfxRun.bat" << none;
     QTest::newRow("the name itself first")
-            << QStringList {"3DFXRUN.BAT", "3dfxrun.bat"} << "3dfxrun.bat" << none << none;
+            << QStringList {"3DFXRUN.BAT", "3dfxrun.bat"} << "3dfxrun.bat" << none;
     QTest::newRow("two, none the name itself")
-            << QStringList {"3DfxRun.bat", "3DFXRUN.BAT"} << none << "Cannot open file 3dfxrun.bat"
-            << "The game folder $DIR holds both 3DFXRUN.BAT and 3DfxRun.bat, which Windows takes "
-               "for the same file. Keep one of them";
+            << QStringList {"3DfxRun.bat", "3DFXRUN.BAT"} << none
+            << Messages::sameFileNames(bat, dir, {"3DFXRUN.BAT", "3DfxRun.bat"});
     QTest::newRow("a folder in capitals")
-            << QStringList {"3DFXRUN.BAT/"} << none << "Cannot open file 3DFXRUN.BAT"
-            << "There is a folder of that name in the game folder $DIR";
+            << QStringList {"3DFXRUN.BAT/"} << none
+            << Messages::batchFolderInPlace(QStringLiteral("3DFXRUN.BAT"), dir);
     QTest::newRow("in no case") << QStringList {"3dfxrun.bak", "decafrun.bat"} << none
-                                << "Cannot open file 3dfxrun.bat"
-                                << "It is not in the game folder $DIR.";
+                                << Messages::batchMissing(bat, dir);
 }
 
 void TestBatchFile::startFindsTheBatchFileInAnyCase()
 {
     QFETCH(QStringList, entries);
     QFETCH(QString, run);
-    QFETCH(QString, firstLine);
-    QFETCH(QString, reason);
+    QFETCH(QString, message);
 
     for (const QString &entry : entries) {
         if (entry.endsWith(QLatin1Char('/')))
@@ -315,15 +308,7 @@ void TestBatchFile::startFindsTheBatchFileInAnyCase()
     QVERIFY(outcome);
 
     QCOMPARE(asked, run.isEmpty() ? QStringList() : QStringList {"cmd /c " + run});
-    const QString error = outcome->result.error;
-    QCOMPARE(error.isEmpty(), firstLine.isEmpty());
-    if (firstLine.isEmpty())
-        return;
-    const QString expected = QString(reason).replace(QLatin1String("$DIR"), m_root);
-    const QStringList lines = error.split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], firstLine);
-    QVERIFY2(lines[1].startsWith(expected), qPrintable(error));
+    QCOMPARE(outcome->result.error, QString(message).replace(QLatin1String("$DIR"), m_root));
 }
 
 void TestBatchFile::wineLogPath_data()
@@ -395,51 +380,47 @@ void TestBatchFile::realStartThatFailsIsReported()
     qputenv("WINE", path(QStringLiteral("broken-wine")).toLocal8Bit());
     const std::optional<Outcome> outcome = startAndWait(QStringLiteral("3dfxrun.bat"));
     QVERIFY(outcome);
-    const QString error = outcome->result.error;
-    QVERIFY(!outcome->result.ok());
-    QVERIFY2(error.startsWith(QLatin1String("Cannot open file 3dfxrun.bat\n")), qPrintable(error));
-    QVERIFY2(error.contains(path(QStringLiteral("broken-wine"))), qPrintable(error));
-    QVERIFY2(error.contains(qt_error_string(ENOENT)), qPrintable(error));
+    QCOMPARE(outcome->result.error,
+             Messages::wineNotStarted(QStringLiteral("3dfxrun.bat"),
+                                      path(QStringLiteral("broken-wine")), qt_error_string(ENOENT)));
 }
 
 void TestBatchFile::wineEndingWithinTheGraceTime_data()
 {
     QTest::addColumn<QByteArray>("commands"); // the stand-in for Wine
-    QTest::addColumn<QString>("reason"); // in the line after the first; empty: started
-    QTest::addColumn<QStringList>("printed"); // the lines of Wine's output the box shows
+    // The error, $LOG for Wine's log: that the game did not start, how Wine ended, the last
+    // lines it printed and where all of it is; empty: started.
+    QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("waitsForTheGraceTime");
 
+    const QString bat = QStringLiteral("3dfxrun.bat");
+    const QString log = QStringLiteral("$LOG");
     QTest::newRow("fails at once, printing")
             << QByteArray("echo 'wine: starting'\n"
                           "for i in 1 2 3 4 5 6 7 8 9; do echo \"err: line $i\" >&2; done\n"
                           "exit 3")
-            << "The game did not start: Wine ended at once, with exit status 3. The last "
-               "lines it printed:"
-            << QStringList {"err: line 4", "err: line 5", "err: line 6",
-                            "err: line 7", "err: line 8", "err: line 9"}
+            << Messages::wineEnded(bat, {3, 0, {}},
+                                   {"err: line 4", "err: line 5", "err: line 6", "err: line 7",
+                                    "err: line 8", "err: line 9"},
+                                   log)
             << false;
     QTest::newRow("fails at once, silently")
-            << QByteArray("exit 1")
-            << "The game did not start: Wine ended at once, with exit status 1. It printed "
-               "nothing."
-            << QStringList() << false;
+            << QByteArray("exit 1") << Messages::wineEnded(bat, {1, 0, {}}, {}, log) << false;
     QTest::newRow("ended by a signal")
             << QByteArray("echo 'about to crash' >&2\nkill -SEGV $$")
-            << "The game did not start: Wine was ended at once by signal 11 ("
-                    + QString::fromLocal8Bit(strsignal(SIGSEGV)) + "). The last lines it printed:"
-            << QStringList {"about to crash"} << false;
-    QTest::newRow("ends well at once")
-            << QByteArray("echo fine >&2\nexit 0") << QString() << QStringList() << false;
+            << Messages::wineEnded(bat, {0, SIGSEGV, QString::fromLocal8Bit(strsignal(SIGSEGV))},
+                                   {"about to crash"}, log)
+            << false;
+    QTest::newRow("ends well at once") << QByteArray("echo fine >&2\nexit 0") << QString() << false;
     // A failure after the grace time is the game's own business: the launcher has gone.
     QTest::newRow("still running after the grace time")
-            << QByteArray("sleep 6\nexit 1") << QString() << QStringList() << true;
+            << QByteArray("sleep 6\nexit 1") << QString() << true;
 }
 
 void TestBatchFile::wineEndingWithinTheGraceTime()
 {
     QFETCH(QByteArray, commands);
-    QFETCH(QString, reason);
-    QFETCH(QStringList, printed);
+    QFETCH(QString, message);
     QFETCH(bool, waitsForTheGraceTime);
 
     fakeWine(commands);
@@ -460,17 +441,7 @@ void TestBatchFile::wineEndingWithinTheGraceTime()
     else
         QVERIFY2(outcome->ms < grace / 2, qPrintable(QString::number(outcome->ms)));
 
-    QCOMPARE(outcome->result.ok(), reason.isEmpty());
-    if (reason.isEmpty())
-        return;
-    // The first line, the reason, the lines Wine printed last, and where all of it is.
-    const QStringList lines = outcome->result.error.split(QLatin1Char('\n'));
-    const QStringList expected
-            = QStringList {QStringLiteral("Cannot open file 3dfxrun.bat"), reason} + printed
-            + QStringList {QStringLiteral("All of Wine's output is in %1. Check Wine and its "
-                                          "prefix (WINEPREFIX), then click Start again.")
-                                   .arg(logPath())};
-    QCOMPARE(lines, expected);
+    QCOMPARE(outcome->result.error, QString(message).replace(QLatin1String("$LOG"), logPath()));
 }
 
 void TestBatchFile::logIsReplacedAtEachStart()
@@ -502,12 +473,10 @@ void TestBatchFile::logThatCannotBeMade()
         QCOMPARE(outcome->result.ok(), !fails);
         if (!fails)
             continue;
-        const QString error = outcome->result.error;
-        QVERIFY2(error.contains(QStringLiteral("Wine's output could not be kept in %1: %2.")
-                                        .arg(logPath(), qt_error_string(ENOTDIR))),
-                 qPrintable(error));
-        QVERIFY2(error.contains(QLatin1String("exit status 1")), qPrintable(error));
-        QVERIFY2(!error.contains(QLatin1String("lost line")), qPrintable(error));
+        // Nothing of what Wine printed: it was not kept.
+        QCOMPARE(outcome->result.error,
+                 Messages::wineEndedLogLost(QStringLiteral("3dfxrun.bat"), {1, 0, {}}, logPath(),
+                                            qt_error_string(ENOTDIR)));
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/bindingfile.h"
+#include "core/messages.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
@@ -11,11 +12,18 @@
 #include <cerrno>
 
 using binding::BindingFile;
+using core::Messages;
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
+// The message a row expects, from the folder the test made (native separators).
+using Expected = QString (*)(const QString &folder);
+Q_DECLARE_METATYPE(Expected)
+
 namespace {
+
+const QString cfgName = QString::fromLatin1(binding::fileName);
 
 // The system's words for an error as a message quotes them: without a closing full stop.
 QString systemWords(int code)
@@ -81,12 +89,14 @@ QByteArrayList words(const QByteArray &spaced)
 // The keys of the sample file in the game folder, slot 1 first.
 const QByteArray sampleKeys = "1 2 3 4 5 6 7 8 9 0 G C M R Z";
 
-// The fifteen bind lines with the given keys, slot 1 first.
+// The slots' bind lines with the given keys, slot 1 first.
 QByteArrayList slotLines(const QByteArray &spacedKeys = sampleKeys)
 {
     const QByteArrayList keys = words(spacedKeys);
+    if (keys.size() != binding::slotCount)
+        qFatal("%d keys given for %d slots", int(keys.size()), binding::slotCount);
     QByteArrayList lines;
-    for (int slot = 1; slot <= 15; ++slot)
+    for (int slot = 1; slot <= binding::slotCount; ++slot)
         lines.append(bindLine(slot, keys.at(slot - 1)));
     return lines;
 }
@@ -269,7 +279,7 @@ void TestBindingFile::slotTable_data()
     QTest::addColumn<QByteArray>("sampleLine");
     BindingFile sample;
     QVERIFY(sample.load(QStringLiteral(TESTDATA_DIR "/../../examples/vantorix.cfg")).ok());
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= binding::slotCount; ++n)
         QTest::newRow(QByteArray::number(n).constData()) << sample.line(n);
 }
 
@@ -289,6 +299,7 @@ void TestBindingFile::slotTable()
     for (const binding::Slot &other : binding::slotTable) {
         if (other.number != number) {
             QVERIFY(qstrcmp(other.cell, slot.cell) != 0);
+            QVERIFY(qstrcmp(other.label, slot.label) != 0);
             QVERIFY(qstrcmp(other.caption, slot.caption) != 0);
             QVERIFY(qstrcmp(other.command, slot.command) != 0);
         }
@@ -334,7 +345,7 @@ void TestBindingFile::slotRules_data()
     std::reverse(shuffled.begin(), shuffled.end());
     shuffled.prepend("// keys");
     QTest::newRow("slots shuffled") << crLf(shuffled) << words(sampleKeys) << 1 << 'P'
-                                    << crLf(replaced(shuffled, 15, bindLine(1, "P")));
+                                    << crLf(replaced(shuffled, binding::slotCount, bindLine(1, "P")));
 
     // Nothing binds the command: a new last line, the rest untouched.
     QByteArrayList noPistol = standard;
@@ -430,11 +441,11 @@ void TestBindingFile::slotRules()
     QFETCH(int, slot);
     QFETCH(char, key);
     QFETCH(QByteArray, saved);
-    QCOMPARE(keys.size(), 15);
+    QCOMPARE(keys.size(), binding::slotCount);
 
     BindingFile file;
     file.parse(text);
-    for (int s = 1; s <= 15; ++s) {
+    for (int s = 1; s <= binding::slotCount; ++s) {
         QCOMPARE(file.keyWord(s), keys.at(s - 1));
         QCOMPARE(file.slotLine(s) >= 0, !keys.at(s - 1).isEmpty());
     }
@@ -457,7 +468,7 @@ void TestBindingFile::slotRules()
     keys[slot - 1] = QByteArray(1, key);
     BindingFile reloaded;
     reloaded.parse(saved);
-    for (int s = 1; s <= 15; ++s) {
+    for (int s = 1; s <= binding::slotCount; ++s) {
         QCOMPARE(file.keyWord(s), keys.at(s - 1));
         QCOMPARE(reloaded.keyWord(s), keys.at(s - 1));
     }
@@ -514,7 +525,7 @@ void TestBindingFile::storesKeepTheComment()
     QCOMPARE(file.slotLine(4), 4);
     QVERIFY(stored.isEmpty() ? file.store(4, 'B') : file.storeLine(4, stored));
     QCOMPARE(file.line(4), expected);
-    QCOMPARE(file.lineCount(), 16);
+    QCOMPARE(file.lineCount(), 1 + binding::slotCount);
     // Stored again, the line keeps what it has.
     if (stored.isEmpty()) {
         QVERIFY(file.store(4, 'C'));
@@ -538,7 +549,7 @@ void TestBindingFile::refusedStoresChangeNothing()
     }
     QVERIFY(!file.storeLine(1, "bind P\r\"use Pistol\""));
     QVERIFY(!file.storeLine(3, "bind M\n\"use M26 Annihilator\""));
-    for (const int slot : {0, 16, -1}) {
+    for (const int slot : {0, binding::slotCount + 1, -1}) {
         QVERIFY(!file.store(slot, 'A'));
         QVERIFY(!file.storeLine(slot, "bind A x"));
         QCOMPARE(file.slotLine(slot), -1);
@@ -689,7 +700,7 @@ void TestBindingFile::fixtureKeepsGameLines()
     QCOMPARE(before.keyWord(3), QByteArray("MOUSE2"));
     QCOMPARE(before.keyWord(4), QByteArray("B"));
     QCOMPARE(before.slotLine(6), -1); // "// impulse claw left unbound"
-    for (int slot = 1; slot <= 15; ++slot) {
+    for (int slot = 1; slot <= binding::slotCount; ++slot) {
         if (slot != 6)
             QCOMPARE(before.slotLine(slot), slot);
     }
@@ -718,34 +729,31 @@ void TestBindingFile::fixtureKeepsGameLines()
 void TestBindingFile::loadFailureKeepsBuffer_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason"); // the message's second line; $DIR: the folder
-    QTest::newRow("missing file")
-            << QStringLiteral("missing")
-            << QStringLiteral("It is not in the game folder $DIR. Start the launcher in the "
-                              "game's own folder, where the game keeps it.");
+    QTest::addColumn<Expected>("message");
+    QTest::newRow("missing file") << QStringLiteral("missing") << Expected([](const QString &dir) {
+        return Messages::readMissing(cfgName, dir);
+    });
     QTest::newRow("directory at the path")
             << QStringLiteral("directory")
-            << QStringLiteral("There is a folder of that name in the game folder $DIR, where the "
-                              "file should be. Move the folder away and put the game's file back, "
-                              "then open Setup again.");
-    QTest::newRow("unreadable file")
-            << QStringLiteral("unreadable")
-            << QStringLiteral("You have no permission to read it. Allow your user to read the "
-                              "file (in its properties), then open Setup again.");
+            << Expected([](const QString &dir) { return Messages::readFolderInPlace(cfgName, dir); });
+    // Root reads whatever the permission bits say: tst_bindingfile_unprivileged runs the row
+    // as another user.
+    if (!testsupport::permissionBitsUntestable())
+        QTest::newRow("unreadable file") << QStringLiteral("unreadable") << Expected([](const QString &) {
+            return Messages::readNoPermission(cfgName);
+        });
 }
 
 void TestBindingFile::loadFailureKeepsBuffer()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, reason);
+    QFETCH(Expected, message);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QString::fromLatin1(binding::fileName));
+    const QString path = dir.filePath(cfgName);
     if (kind == QLatin1String("directory")) {
-        QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(binding::fileName)));
+        QVERIFY(QDir(dir.path()).mkdir(cfgName));
     } else if (kind == QLatin1String("unreadable")) {
-        if (const char *why = testsupport::permissionBitsUntestable())
-            QSKIP(why);
         QVERIFY(writeBytes(path, "bind X x\r\n"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
@@ -758,9 +766,7 @@ void TestBindingFile::loadFailureKeepsBuffer()
 
     const core::Result result = file.load(path);
     QVERIFY(!result.ok());
-    QCOMPARE(result.error,
-             QStringLiteral("Cannot open file vantorix.cfg\n")
-                     + reason.replace(QLatin1String("$DIR"), QDir::toNativeSeparators(dir.path())));
+    QCOMPARE(result.error, message(QDir::toNativeSeparators(dir.path())));
     QCOMPARE(file.serialize(), before);
     QCOMPARE(file.lineCount(), 3);
     QCOMPARE(file.keyWord(1), QByteArray("Q"));
@@ -790,40 +796,35 @@ void TestBindingFile::saveReplacesFileWithoutLeftovers()
 void TestBindingFile::saveFailureKeepsOldFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason"); // the message's second line; $DIR: the folder
-    const QString unchanged = QStringLiteral("Then click OK again; the file has not been changed.");
+    QTest::addColumn<Expected>("message");
     QTest::newRow("directory at the path")
             << QStringLiteral("directory")
-            << QStringLiteral("There is a folder of that name in the game folder $DIR, where the "
-                              "file should be. Move the folder away, then click OK again.");
-    QTest::newRow("missing folder")
-            << QStringLiteral("missing folder")
-            << QStringLiteral("The system reports: %1. ").arg(systemWords(missingPath)) + unchanged;
-    QTest::newRow("read-only file")
-            << QStringLiteral("read-only file")
-            << "The file is read-only. Allow writing to it (in its properties). " + unchanged;
+            << Expected([](const QString &dir) { return Messages::saveFolderInPlace(cfgName, dir); });
+    QTest::newRow("missing folder") << QStringLiteral("missing folder") << Expected([](const QString &) {
+        return Messages::saveFailed(cfgName, systemWords(missingPath));
+    });
+    // Root writes whatever the permission bits say: tst_bindingfile_unprivileged runs these
+    // rows as another user.
+    if (testsupport::permissionBitsUntestable())
+        return;
+    QTest::newRow("read-only file") << QStringLiteral("read-only file") << Expected([](const QString &) {
+        return Messages::saveFileReadOnly(cfgName);
+    });
     // A writable file in a folder that takes no new files: a safe save cannot replace it.
     QTest::newRow("read-only folder")
             << QStringLiteral("read-only folder")
-            << "The game folder $DIR does not allow new files. A safe save needs a new file "
-               "beside the old one, so the file cannot be saved although it is writable itself. "
-               "Allow new files in the game folder (in its properties). "
-                    + unchanged;
+            << Expected([](const QString &dir) { return Messages::saveFolderReadOnly(cfgName, dir); });
     QTest::newRow("read-only file in a read-only folder")
-            << QStringLiteral("read-only file and folder")
-            << "The file is read-only, and the game folder $DIR does not allow new files, which "
-               "a safe save needs beside the old file. Allow writing to both (in their "
-               "properties). "
-                    + unchanged;
+            << QStringLiteral("read-only file and folder") << Expected([](const QString &dir) {
+                   return Messages::saveFileAndFolderReadOnly(cfgName, dir);
+               });
 }
 
 void TestBindingFile::saveFailureKeepsOldFile()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, reason);
+    QFETCH(Expected, message);
     const bool permissionCase = kind.startsWith(QLatin1String("read-only"));
-    if (const char *why = testsupport::permissionBitsUntestable(); permissionCase && why)
-        QSKIP(why);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -859,9 +860,7 @@ void TestBindingFile::saveFailureKeepsOldFile()
         QVERIFY(QFile::setPermissions(folder,
                                       QFile::permissions(folder) | QFileDevice::WriteOwner));
     QVERIFY(!result.ok());
-    QCOMPARE(result.error,
-             QStringLiteral("Cannot create file vantorix.cfg\n")
-                     + reason.replace(QLatin1String("$DIR"), QDir::toNativeSeparators(folder)));
+    QCOMPARE(result.error, message(QDir::toNativeSeparators(folder)));
 
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              entriesBefore);

@@ -12,6 +12,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "core/bindingfile.h"
+#include "core/messages.h"
 #include "forms/clicklabel.h"
 #include "launcher/GetKey.h"
 #include "launcher/SetupSub.h"
@@ -45,6 +46,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using core::Messages;
+using testsupport::FolderMessage;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
@@ -58,7 +61,7 @@ constexpr qsizetype bigFileBytes = VANTORIX_SANITIZED ? 10 * 1000 * 1000 : 100 *
 constexpr qsizetype killFileBytes = VANTORIX_SANITIZED ? 4 * 1000 * 1000 : 32 * 1000 * 1000;
 constexpr int killCount = VANTORIX_SANITIZED ? 20 : 40;
 
-// The header and the fifteen bind lines as the game ships them, then more of the game's
+// The header and the slots' bind lines as the game ships them, then more of the game's
 // own lines.
 const char *const sampleLines[] = {
         "// Vantorix : The Sel'var Threat - key bindings",
@@ -348,38 +351,43 @@ void TestFaults::cleanup()
 void TestFaults::failedSaveKeepsEditsAndFile_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("reason"); // how the message's second line starts
-    const auto row = [](const char *fault, const QString &reason) {
-        QTest::newRow(fault) << QString::fromLatin1(fault) << reason;
+    QTest::addColumn<FolderMessage>("message");
+    const auto row = [](const char *fault, FolderMessage message) {
+        QTest::newRow(fault) << QString::fromLatin1(fault) << message;
     };
-    row("file read-only", QStringLiteral("The file is read-only."));
-    row("folder read-only",
-        QStringLiteral("The game folder $DIR does not allow new files. A safe save needs a new "
-                       "file beside the old one, so the file cannot be saved although it is "
-                       "writable itself."));
-    row("folder in place of the file",
-        QStringLiteral("There is a folder of that name in the game folder $DIR"));
-    row("file size limit", QStringLiteral("The system reports: %1.").arg(qt_error_string(EFBIG)));
-    row("tiny tmpfs filled up", QStringLiteral("The disk is full. Free some space on it."));
+    // Root writes whatever the permission bits say: tst_faults_unprivileged runs these rows
+    // as nobody.
+    if (geteuid() != 0) {
+        row("file read-only", [](const QString &file, const QString &) {
+            return Messages::saveFileReadOnly(file);
+        });
+        row("folder read-only", &Messages::saveFolderReadOnly);
+    }
+    // OK reads the file again first: a folder in its place fails there.
+    row("folder in place of the file", &Messages::readFolderInPlace);
+    row("file size limit", [](const QString &file, const QString &) {
+        return Messages::saveFailed(file, qt_error_string(EFBIG));
+    });
+    // tst_faults_tmpfs mounts a tiny tmpfs and runs this row on it.
+    if (!qEnvironmentVariableIsEmpty("VANTORIX_TINY_TMPFS"))
+        row("tiny tmpfs filled up", [](const QString &file, const QString &) {
+            return Messages::saveDiskFull(file);
+        });
 }
 
 void TestFaults::failedSaveKeepsEditsAndFile()
 {
     QFETCH(QString, fault);
-    QFETCH(QString, reason);
+    QFETCH(FolderMessage, message);
     const bool readOnlyFile = fault == QLatin1String("file read-only");
     const bool readOnlyFolder = fault == QLatin1String("folder read-only");
     const bool folderInPlace = fault == QLatin1String("folder in place of the file");
     const bool sizeLimit = fault == QLatin1String("file size limit");
     const bool tinyFs = fault == QLatin1String("tiny tmpfs filled up");
 
-    if ((readOnlyFile || readOnlyFolder) && geteuid() == 0)
-        QSKIP("root writes through permission bits; fault_sandbox.sh runs this row as nobody");
     QString dir = m_dir->path();
     if (tinyFs) {
         const QString mount = qEnvironmentVariable("VANTORIX_TINY_TMPFS");
-        if (mount.isEmpty())
-            QSKIP("needs a tiny tmpfs; fault_sandbox.sh mounts one and runs this row");
         dir = mount + QStringLiteral("/setup");
         QVERIFY(QDir().mkpath(dir));
         QVERIFY(QDir::setCurrent(dir));
@@ -450,18 +458,7 @@ void TestFaults::failedSaveKeepsEditsAndFile()
         }
 
         m_launcher.clickOk();
-        // OK reads the file again first: a folder in its place fails there. The second line
-        // tells why.
-        const QStringList errors = takeErrors();
-        QCOMPARE(errors.size(), 1);
-        const QStringList lines = errors.first().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0],
-                 folderInPlace ? QStringLiteral("Cannot open file vantorix.cfg")
-                               : QStringLiteral("Cannot create file vantorix.cfg"));
-        const QString expected
-                = QString(reason).replace(QLatin1String("$DIR"), QDir::toNativeSeparators(dir));
-        QVERIFY2(lines[1].startsWith(expected), qPrintable(lines[1]));
+        QCOMPARE(takeErrors(), QStringList {message(cfgName, QDir::toNativeSeparators(dir))});
         // Still open and modal, no result, the edit still shown; the disk as it was.
         QVERIFY(m_launcher.setup->isVisible());
         QVERIFY(m_launcher.setup->isModal());
@@ -633,16 +630,19 @@ void TestFaults::badInput_data()
 {
     QTest::addColumn<int>("fixture");
     QTest::addColumn<int>("slot"); // the slot re-bound, where its line exists
-    QTest::addColumn<QString>("openFails"); // how the error's second line starts; empty: none
+    QTest::addColumn<FolderMessage>("openFails"); // the error on opening; null: none
 
-    auto row = [](const char *name, Fixture fixture, int slot, const char *openFails = "") {
-        QTest::newRow(name) << int(fixture) << slot << QString::fromLatin1(openFails);
+    auto row = [](const char *name, Fixture fixture, int slot, FolderMessage openFails = nullptr) {
+        QTest::newRow(name) << int(fixture) << slot << openFails;
     };
-    row("missing file", Fixture::Missing, 1, "It is not in the game folder");
+    row("missing file", Fixture::Missing, 1, &Messages::readMissing);
     row("empty file", Fixture::Empty, 1);
-    row("a folder named vantorix.cfg", Fixture::Folder, 1, "There is a folder of that name");
-    row("a file its user may not read", Fixture::Unreadable, 1,
-        "You have no permission to read it.");
+    row("a folder named vantorix.cfg", Fixture::Folder, 1, &Messages::readFolderInPlace);
+    // Root reads whatever the permission bits say: tst_faults_unprivileged runs this row as
+    // nobody.
+    if (geteuid() != 0)
+        row("a file its user may not read", Fixture::Unreadable, 1,
+            [](const QString &file, const QString &) { return Messages::readNoPermission(file); });
     row(VANTORIX_SANITIZED ? "10 MB file" : "100 MB file", Fixture::Huge, 7);
     row("random bytes", Fixture::RandomBytes, 2);
     row("NUL bytes in the slot lines", Fixture::NulBytes, 4);
@@ -656,10 +656,7 @@ void TestFaults::badInput()
 {
     QFETCH(int, fixture);
     QFETCH(int, slot);
-    QFETCH(QString, openFails);
-
-    if (Fixture(fixture) == Fixture::Unreadable && geteuid() == 0)
-        QSKIP("root reads through permission bits; fault_sandbox.sh runs this row as nobody");
+    QFETCH(FolderMessage, openFails);
 
     QByteArray input;
     switch (Fixture(fixture)) {
@@ -717,14 +714,11 @@ void TestFaults::badInput()
     m_launcher.setup->show();
     QVERIFY(m_launcher.setup->isVisible());
 
-    if (!openFails.isEmpty()) {
+    if (openFails) {
         const QStringList errors = takeErrors();
-        QCOMPARE(errors.size(), 1);
-        const QStringList lines = errors.first().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0], QStringLiteral("Cannot open file vantorix.cfg"));
-        QVERIFY2(lines[1].startsWith(openFails), qPrintable(lines[1]));
-        for (int s = 1; s <= 15; ++s)
+        QCOMPARE(errors,
+                 QStringList {openFails(cfgName, QDir::toNativeSeparators(QDir::currentPath()))});
+        for (int s = 1; s <= binding::slotCount; ++s)
             QVERIFY2(m_launcher.cellText(s).isEmpty(), qPrintable(QString::number(s)));
         // A click on a key cell or on OK tells the reason again.
         m_launcher.clickCell(slot);
@@ -754,7 +748,7 @@ void TestFaults::badInput()
     // A sound display: each cell shows the key word of its slot's line, or nothing; a key
     // word too long for its cell is shown whole in the tooltip.
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-    for (int s = 1; s <= 15; ++s) {
+    for (int s = 1; s <= binding::slotCount; ++s) {
         const QString word = QString::fromLatin1(findSlotBinding(input, s).key);
         const bool shown = word.size() > 1 ? m_launcher.cell(s)->toolTip().startsWith(word)
                                            : m_launcher.cellText(s) == word;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/gamefiles.h"
+#include "core/messages.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
@@ -14,11 +15,15 @@ class TestGameFiles : public QObject
     Q_OBJECT
 
 private slots:
+#ifndef Q_OS_WIN
+    // Windows finds files whatever their case itself.
     void findGameFile_data();
     void findGameFile();
+#endif
     void ambiguity();
 };
 
+#ifndef Q_OS_WIN
 void TestGameFiles::findGameFile_data()
 {
     // An entry "NAME/" is a folder, "NAME@" a link that leads nowhere, any other a file.
@@ -83,9 +88,6 @@ void TestGameFiles::findGameFile_data()
 
 void TestGameFiles::findGameFile()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows finds files whatever their case itself");
-#endif
     QFETCH(QStringList, entries);
     QFETCH(QString, name);
     QFETCH(QString, found);
@@ -114,23 +116,27 @@ void TestGameFiles::findGameFile()
     QCOMPARE(file.isAmbiguous(), !ambiguous.isEmpty());
 }
 
+#endif
+
 void TestGameFiles::ambiguity()
 {
+    // The message names the file looked for, the folder and every name found, in order.
     const QDir folder(QStringLiteral("/games/Vantorix Gold"));
     const QString path = QDir::toNativeSeparators(folder.absolutePath());
-    core::GameFile two {QStringLiteral("vantorix.cfg"), {"VANTORIX.CFG", "Vantorix.cfg"}};
-    QCOMPARE(two.ambiguity(folder),
-             QStringLiteral("The game folder %1 holds both VANTORIX.CFG and Vantorix.cfg, which "
-                            "Windows takes for the same file. Keep one of them and remove or "
-                            "rename the other.")
-                     .arg(path));
-    core::GameFile three {QStringLiteral("3dfxrun.bat"),
-                          {"3DFXRUN.BAT", "3DfxRun.bat", "3dfxrun.BAT"}};
-    QCOMPARE(three.ambiguity(folder),
-             QStringLiteral("The game folder %1 holds 3DFXRUN.BAT, 3DfxRun.bat and 3dfxrun.BAT, "
-                            "which Windows takes for the same file. Keep one of them and remove "
-                            "or rename the others.")
-                     .arg(path));
+    const QList<core::GameFile> files {
+            {QStringLiteral("vantorix.cfg"), {"VANTORIX.CFG", "Vantorix.cfg"}},
+            {QStringLiteral("3dfxrun.bat"), {"3DFXRUN.BAT", "3DfxRun.bat", "3dfxrun.BAT"}},
+    };
+    for (const core::GameFile &file : files) {
+        const QString message = file.ambiguity(folder);
+        QCOMPARE(message, core::Messages::sameFileNames(file.name, path, file.ambiguous));
+        qsizetype at = message.indexOf(path);
+        for (const QString &name : file.ambiguous) {
+            at = message.indexOf(name, at);
+            QVERIFY2(at > 0, qPrintable(name + QStringLiteral(" in order in ") + message));
+        }
+    }
+    QCOMPARE(core::GameFile {QStringLiteral("vantorix.cfg")}.ambiguity(folder), QString());
 }
 
 QTEST_GUILESS_MAIN(TestGameFiles)

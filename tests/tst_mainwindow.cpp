@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/batchfile.h"
+#include "core/messages.h"
 #include "forms/clicklabel.h"
 #include "launcher/pointer.h"
 #include "tests/launcherfixture.h"
@@ -26,11 +27,15 @@ private slots:
 
     void entryMakesTheMainWindowOwningTheOthers();
     void freshStartHas3DfxChecked();
+#ifndef Q_OS_WIN
+    // On Windows the shell opens the batch file; the Windows build's real-window tests start
+    // one.
     void startOpensTheChosenBatchFileAndCloses_data();
     void startOpensTheChosenBatchFileAndCloses();
     void startWithoutTheBatchFileReportsAndStaysOpen_data();
     void startWithoutTheBatchFileReportsAndStaysOpen();
     void startWatchesWineForTheGraceTime();
+#endif
     void exitEndsTheEventLoop();
     void showSetsVersionAndPointerCursor();
     void aboutAndVersionTextsOpenTheAboutWindow_data();
@@ -134,6 +139,7 @@ void TestMainWindow::freshStartHas3DfxChecked()
     QCOMPARE(m_launcher.main->gameBatchFile(), QStringLiteral("3dfxrun.bat"));
 }
 
+#ifndef Q_OS_WIN
 void TestMainWindow::startOpensTheChosenBatchFileAndCloses_data()
 {
     QTest::addColumn<QString>("choice");
@@ -146,9 +152,6 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses_data()
 
 void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
 {
-#ifdef Q_OS_WIN
-    QSKIP("On Windows the shell opens the batch file; the Windows build's real-window tests start one");
-#else
     QFETCH(QString, choice);
     QFETCH(QString, file);
     touch(QStringLiteral("3dfxrun.bat"));
@@ -164,7 +167,6 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
     QCOMPARE(m_opened, QStringList {file});
     QVERIFY(!m_launcher.main->isVisible());
     QVERIFY(m_errors.isEmpty());
-#endif
 }
 
 void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen_data()
@@ -177,9 +179,6 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen_data()
 
 void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
 {
-#ifdef Q_OS_WIN
-    QSKIP("On Windows the shell opens the batch file; the Windows build's real-window tests start one");
-#else
     QFETCH(bool, present);
     QFETCH(bool, shellAccepts);
     if (present)
@@ -188,9 +187,13 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
     m_shellAccepts = shellAccepts;
     m_launcher.main->show();
     QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
-    QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors.first().startsWith(QLatin1String("Cannot open file 3dfxrun.bat\n")),
-             qPrintable(m_errors.first()));
+    const QString batch = QStringLiteral("3dfxrun.bat");
+    QCOMPARE(m_errors,
+             QStringList {present ? core::Messages::wineNotStarted(
+                                            batch, QCoreApplication::applicationFilePath(),
+                                            qt_error_string(ENOEXEC))
+                                  : core::Messages::batchMissing(
+                                            batch, QDir::toNativeSeparators(QDir::currentPath()))});
     QVERIFY(m_launcher.main->isVisible());
     // The player can still pick the other mode and start.
     m_shellAccepts = true;
@@ -198,14 +201,10 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
     QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
     QCOMPARE(m_opened.last(), QStringLiteral("decafrun.bat"));
     QTRY_VERIFY(!m_launcher.main->isVisible());
-#endif
 }
 
 void TestMainWindow::startWatchesWineForTheGraceTime()
 {
-#ifdef Q_OS_WIN
-    QSKIP("On Windows the shell opens the batch file; the Windows build's real-window tests start one");
-#else
     // A Wine that runs for a second, then fails: meanwhile a busy cursor, and Start, Setup and
     // About do nothing; then the error box, and the launcher is as before.
     touch(QStringLiteral("3dfxrun.bat"));
@@ -238,11 +237,10 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
     QVERIFY(m_errors.isEmpty());
 
     QTRY_COMPARE_WITH_TIMEOUT(m_errors.size(), 1, core::BatchFile::graceTimeMs);
-    const QStringList lines = m_errors.first().split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(0), QStringLiteral("Cannot open file 3dfxrun.bat"));
-    QVERIFY2(lines.value(1).startsWith(QLatin1String("The game did not start")),
-             qPrintable(m_errors.first()));
-    QCOMPARE(lines.value(2), QStringLiteral("wine: broken prefix"));
+    QCOMPARE(m_errors.first(),
+             core::Messages::wineEnded(QStringLiteral("3dfxrun.bat"), {1, 0, {}},
+                                       {"wine: broken prefix"},
+                                       QDir::toNativeSeparators(core::BatchFile::wineLogPath())));
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(m_launcher.main->isVisible());
 
@@ -257,8 +255,8 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
     QTRY_VERIFY(!m_launcher.main->isVisible());
     QCOMPARE(m_opened.size(), 2);
     QVERIFY(!QGuiApplication::overrideCursor());
-#endif
 }
+#endif
 
 void TestMainWindow::exitEndsTheEventLoop()
 {

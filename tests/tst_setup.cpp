@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "core/bindingfile.h"
+#include "core/messages.h"
 #include "forms/clicklabel.h"
 #include "launcher/GetKey.h"
 #include "launcher/SetupSub.h"
@@ -30,8 +31,10 @@
 #include <sys/resource.h>
 #endif
 
+using core::Messages;
 using testsupport::readBytes;
 using testsupport::writeBytes;
+using testsupport::FolderMessage;
 
 namespace {
 
@@ -50,7 +53,7 @@ QByteArray withLine(const QByteArray &bytes, int n, const QByteArray &line)
 QList<int> flaggedSlots(const testsupport::Launcher &launcher)
 {
     QList<int> flagged;
-    for (int slot = 1; slot <= 15; ++slot) {
+    for (int slot = 1; slot <= binding::slotCount; ++slot) {
         if (launcher.cell(slot)->property("shared").toBool())
             flagged.append(slot);
     }
@@ -84,10 +87,14 @@ private slots:
     void bindingFiles();
     void keyWordsReadClearOfTheNextColumn();
     void okKeepsWhatChangedOnDisk();
+#ifndef Q_OS_WIN
+    // Windows finds the file whatever the case of its name itself, and holds no two names
+    // that differ in case alone (tests/windows).
     void fileNamedInAnyCase_data();
     void fileNamedInAnyCase();
     void okSavesTheFileAsNamedThen();
     void twoNamesInOtherCasesWriteNothing();
+#endif
     void sharedKeysAreFlagged_data();
     void sharedKeysAreFlagged();
     void captionsAndCells_data();
@@ -277,10 +284,10 @@ void TestSetupSub::reopeningDropsUnsavedEdits()
 void TestSetupSub::failedLoad_data()
 {
     QTest::addColumn<QString>("obstacle");
-    QTest::addColumn<QString>("reason"); // the start of the message's second line
-    QTest::addColumn<QString>("name"); // the file as the message's first line names it
-    const QString missing = QStringLiteral("It is not in the game folder ");
-    const QString folder = QStringLiteral("There is a folder of that name");
+    QTest::addColumn<FolderMessage>("message");
+    QTest::addColumn<QString>("name"); // the file as the message names it
+    const FolderMessage missing = &Messages::readMissing;
+    const FolderMessage folder = &Messages::readFolderInPlace;
     QTest::newRow("no file") << QString() << missing << cfgName;
     QTest::newRow("a folder in its place") << QStringLiteral("folder") << folder << cfgName;
     QTest::newRow("removed after an earlier opening")
@@ -295,7 +302,7 @@ void TestSetupSub::failedLoad_data()
 void TestSetupSub::failedLoad()
 {
     QFETCH(QString, obstacle);
-    QFETCH(QString, reason);
+    QFETCH(FolderMessage, message);
     QFETCH(QString, name);
     testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     if (obstacle.startsWith(QLatin1String("folder"))) {
@@ -312,13 +319,8 @@ void TestSetupSub::failedLoad()
 
     open();
     const QStringList errors = takeErrors();
-    QCOMPARE(errors.size(), 1);
-    const QStringList lines = errors.first().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], QStringLiteral("Cannot open file ") + name);
-    QVERIFY2(lines[1].startsWith(reason), qPrintable(lines[1]));
-    QVERIFY2(lines[1].contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(lines[1]));
-    for (int slot = 1; slot <= 15; ++slot) {
+    QCOMPARE(errors, QStringList {message(name, QDir::toNativeSeparators(QDir::currentPath()))});
+    for (int slot = 1; slot <= binding::slotCount; ++slot) {
         QVERIFY2(m_launcher.cellText(slot).isEmpty(), qPrintable(QString::number(slot)));
         QVERIFY(!m_launcher.cell(slot)->property("shared").toBool());
     }
@@ -355,16 +357,15 @@ void TestSetupSub::failedSave_data()
 {
     QTest::addColumn<bool>("diskFull");
     QTest::newRow("a folder where the file was") << false;
+#ifdef Q_OS_UNIX
+    // A full disk is made with a file size limit, which only POSIX systems have.
     QTest::newRow("no room to write") << true;
+#endif
 }
 
 void TestSetupSub::failedSave()
 {
     QFETCH(bool, diskFull);
-#ifndef Q_OS_UNIX
-    if (diskFull)
-        QSKIP("A full disk is made with a file size limit, which only POSIX systems have");
-#endif
     useFile(sampleFile);
     const QByteArray before = readBytes(cfgName);
     testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
@@ -392,24 +393,12 @@ void TestSetupSub::failedSave()
         m_launcher.clickOk();
     }
 
-    // A folder in the file's place cannot be read again on OK; a full disk fails the write.
-    // The system's reason follows (with a file size limit it is the system's own text).
-    const QStringList errors = takeErrors();
-    QCOMPARE(errors.size(), 1);
-    const QStringList lines = errors.first().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0],
-             diskFull ? QStringLiteral("Cannot create file vantorix.cfg")
-                      : QStringLiteral("Cannot open file vantorix.cfg"));
-    const QString reason = diskFull
-            ? QStringLiteral("The system reports: %1. Then click OK again; the file has not "
-                             "been changed.")
-                      .arg(qt_error_string(EFBIG))
-            : QStringLiteral("There is a folder of that name in the game folder %1, where the "
-                             "file should be. Move the folder away and put the game's file "
-                             "back, then open Setup again.")
-                      .arg(QDir::toNativeSeparators(QDir::currentPath()));
-    QCOMPARE(lines[1], reason);
+    // A folder in the file's place cannot be read again on OK; a full disk fails the write,
+    // with the system's own words for a file size limit.
+    const QString message = diskFull
+            ? Messages::saveFailed(cfgName, qt_error_string(EFBIG))
+            : Messages::readFolderInPlace(cfgName, QDir::toNativeSeparators(QDir::currentPath()));
+    QCOMPARE(takeErrors(), QStringList {message});
     QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
     QVERIFY(m_launcher.setup->isVisible());
     QCOMPARE(m_launcher.cellText(1), QStringLiteral("Q"));
@@ -432,7 +421,7 @@ void TestSetupSub::failedSave()
 void TestSetupSub::bindingFiles_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QStringList>("cells"); // what the fifteen cells show
+    QTest::addColumn<QStringList>("cells"); // what the cells show, slot 1 first
     QTest::addColumn<QList<int>>("flagged");
     QTest::addColumn<QString>("tip"); // the tooltip of the re-bound slot's cell before
     QTest::addColumn<int>("slot"); // re-bound to the key below, then OK
@@ -558,7 +547,7 @@ void TestSetupSub::bindingFiles()
     keys.answer(Qt::Key(key));
     open();
     QStringList shown;
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= binding::slotCount; ++n) {
         shown << m_launcher.cellText(n);
         // A key word fits its cell, which ends before the next column.
         const QFontMetrics metrics = m_launcher.cell(n)->fontMetrics();
@@ -578,15 +567,21 @@ void TestSetupSub::bindingFiles()
 
 void TestSetupSub::keyWordsReadClearOfTheNextColumn()
 {
-    // Key words as long as the game has them, in a cell just before the next column (slot 1)
-    // and in the one on the window's edge (slot 15): set no smaller than reads easily, clear
-    // of what comes after the cell, and each unlike the others, the whole word in the tip.
+    // Key words as long as the game has them, in every cell, whether the next column follows
+    // it or the window's edge: set no smaller than reads easily, clear of what comes after
+    // the cell, and each unlike the others, the whole word in the tip.
     const QStringList words {"MOUSE2", "MOUSE3",  "MWHEELUP", "MWHEELDOWN",
                              "SPACE",  "UPARROW", "KP_ENTER", "F12"};
-    for (const int slot : {1, 15}) {
-        // Slot 1's column is followed by "Swarmer Missile" (Label11).
-        const int limit = slot == 15 ? m_launcher.setup->width()
-                                     : m_launcher.setup->findChild<QLabel *>("Label11")->x();
+    for (int slot = 1; slot <= binding::slotCount; ++slot) {
+        // The first label to the right on the cell's row, else the window's edge.
+        const QRect cell = m_launcher.cell(slot)->geometry();
+        int limit = m_launcher.setup->width();
+        for (auto *label : m_launcher.setup->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect r = label->geometry();
+            if (r.x() > cell.x() && r.top() <= cell.bottom() && r.bottom() >= cell.top()
+                && label->objectName() != QLatin1String("SetupBackground"))
+                limit = std::min(limit, r.x());
+        }
         QStringList shown;
         for (const QString &word : words) {
             const QByteArray line = "bind " + word.toLatin1() + ' '
@@ -634,6 +629,7 @@ void TestSetupSub::okKeepsWhatChangedOnDisk()
     QCOMPARE(readBytes(cfgName), lines.join("\r\n") + "\r\n");
 }
 
+#ifndef Q_OS_WIN
 void TestSetupSub::fileNamedInAnyCase_data()
 {
     QTest::addColumn<QString>("name"); // the binding file's name in the game folder
@@ -645,9 +641,6 @@ void TestSetupSub::fileNamedInAnyCase_data()
 
 void TestSetupSub::fileNamedInAnyCase()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows finds the file whatever its case itself (tests/windows)");
-#endif
     QFETCH(QString, name);
     QFETCH(bool, link);
     // The file as Windows finds it: its keys show, and OK writes it under its own name,
@@ -682,9 +675,6 @@ void TestSetupSub::fileNamedInAnyCase()
 
 void TestSetupSub::okSavesTheFileAsNamedThen()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows finds the file whatever its case itself");
-#endif
     // The file is renamed while the window is open: OK saves into it under its new name, and
     // leaves none under the old one.
     useFile(sampleFile);
@@ -704,9 +694,6 @@ void TestSetupSub::okSavesTheFileAsNamedThen()
 
 void TestSetupSub::twoNamesInOtherCasesWriteNothing()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows holds no two names that differ in case alone");
-#endif
     // Vantorix.cfg and VANTORIX.CFG, but no vantorix.cfg: the launcher does not guess which
     // one the game reads. Opening and OK tell so; nothing is written.
     const QString mixed = QStringLiteral("Vantorix.cfg");
@@ -714,12 +701,8 @@ void TestSetupSub::twoNamesInOtherCasesWriteNothing()
     const QByteArray sample = readBytes(sampleFile);
     QVERIFY(writeBytes(mixed, withLine(sample, 1, "bind X \"use Pistol\"")));
     QVERIFY(writeBytes(capitals, sample));
-    const QString error
-            = QStringLiteral("Cannot open file vantorix.cfg\n"
-                             "The game folder %1 holds both VANTORIX.CFG and Vantorix.cfg, which "
-                             "Windows takes for the same file. Keep one of them and remove or "
-                             "rename the other.")
-                      .arg(QDir::toNativeSeparators(QDir::currentPath()));
+    const QString error = Messages::sameFileNames(
+            cfgName, QDir::toNativeSeparators(QDir::currentPath()), {capitals, mixed});
     testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_P);
 
@@ -754,6 +737,8 @@ void TestSetupSub::twoNamesInOtherCasesWriteNothing()
     QCOMPARE(readBytes(capitals), withLine(sample, 1, "bind P \"use Pistol\""));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {capitals});
 }
+
+#endif
 
 void TestSetupSub::sharedKeysAreFlagged_data()
 {
@@ -802,7 +787,7 @@ void TestSetupSub::sharedKeysAreFlagged()
 
     auto checkFlags = [this](const QList<int> &expected) {
         QCOMPARE(flaggedSlots(m_launcher), expected);
-        for (int slot = 1; slot <= 15; ++slot) {
+        for (int slot = 1; slot <= binding::slotCount; ++slot) {
             const bool shared = expected.contains(slot);
             const QColor colour = m_launcher.cell(slot)->palette().color(QPalette::WindowText);
             QCOMPARE(colour, shared ? sharedColour : QColor(Qt::white));
@@ -831,24 +816,21 @@ void TestSetupSub::sharedKeysAreFlagged()
 
 void TestSetupSub::captionsAndCells_data()
 {
-    // A row caption as the player reads it, and the line of the game folder's sample file
-    // that the key cell beside it re-binds: the line that binds what the caption names.
+    // Each slot's row caption as the player reads it, and the command that the key cell
+    // beside it re-binds, on the slot's line of the game folder's sample file.
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("line");
-    const char *const captions[] = {"Pistol",          "Riot Shotgun",    "M26 Annihilator",
-                                    "Blaze Cannon",    "N-C4 Accelator",  "Impulse Claw",
-                                    "Swarmer Missile", "Mini Gun",        "Big Gun",
-                                    "Tornado Gun",     "Cluster Grenade", "External Camera",
-                                    "Spider Mask",     "Radar",           "Snipe Mode"};
-    int line = 0;
-    for (const char *caption : captions)
-        QTest::newRow(caption) << QString::fromLatin1(caption) << ++line;
+    QTest::addColumn<QByteArray>("command");
+    for (const binding::Slot &slot : binding::slotTable)
+        QTest::newRow(slot.caption) << QString::fromLatin1(slot.caption) << slot.line
+                                    << QByteArray(slot.command);
 }
 
 void TestSetupSub::captionsAndCells()
 {
     QFETCH(QString, caption);
     QFETCH(int, line);
+    QFETCH(QByteArray, command);
 
     // The caption is on the window, whole, and the key cell is the first cell to its right
     // on the same row, clear of it.
@@ -870,8 +852,9 @@ void TestSetupSub::captionsAndCells()
     QVERIFY(captionLabel->height() >= captionLabel->fontMetrics().height());
 #endif
     forms::ClickLabel *keyCell = nullptr;
-    for (int slot = 1; slot <= 15; ++slot) {
+    for (int slot = 1; slot <= binding::slotCount; ++slot) {
         forms::ClickLabel *c = m_launcher.cell(slot);
+        QVERIFY2(c, binding::slotTable[size_t(slot - 1)].cell);
         if (qAbs(c->geometry().center().y() - captionLabel->geometry().center().y()) <= 3
             && c->x() > captionLabel->geometry().right() && (!keyCell || c->x() < keyCell->x()))
             keyCell = c;
@@ -884,8 +867,6 @@ void TestSetupSub::captionsAndCells()
 
     // Clicking the cell re-binds the command the caption names, on its own line.
     const QByteArray before = readBytes(cfgName);
-    const QByteArray sampleLine = before.split('\n').at(line).trimmed();
-    const QByteArray command = sampleLine.mid(sampleLine.indexOf(' ', 5) + 1);
     testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     keys.answer(Qt::Key_Y);
     open();
@@ -903,7 +884,8 @@ void TestSetupSub::controlsDoNotOverlap()
         if (!QStringList {"SetupBackground", "Ok", "Cancel"}.contains(label->objectName()))
             controls.append(label);
     }
-    QCOMPARE(controls.size(), 3 + 15 + 15);
+    // The fixed texts, and a caption and a key cell for each slot, and nothing else.
+    QCOMPARE(controls.size(), 3 + 2 * binding::slotCount);
     for (QWidget *a : controls) {
         QVERIFY2(m_launcher.setup->rect().contains(a->geometry()), qPrintable(a->objectName()));
         for (QWidget *b : controls) {

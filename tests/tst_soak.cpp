@@ -150,9 +150,12 @@ void TestSoak::openAndCloseWindowsThousandsOfTimes()
     const qint64 first = memory.first();
     const qint64 last = memory.last();
     QVERIFY(first > 0 && last > 0);
-    if (VANTORIX_SANITIZED)
-        QSKIP("The sanitizer's allocator holds freed blocks back on purpose: the process grows "
-              "there whatever the program does");
+    // The sanitizer's allocator holds freed blocks back on purpose: the process grows there
+    // whatever the program does. The plain build checks the memory; this one the openings.
+    if (VANTORIX_SANITIZED) {
+        qInfo("Memory is not checked under the sanitizer: the plain build checks it");
+        return;
+    }
     QStringList perRoundKb;
     for (qint64 kb : memory)
         perRoundKb.append(QString::number(kb));

@@ -76,8 +76,8 @@ class DiskFull(e2elib.ProgramTest):
         time.sleep(0.5)
         text = e2elib.read_text(self.display.window_shot(
             box, os.path.join(self.workdir, "disk-full.png")))
-        for words in ("cannot create file vantorix.cfg", "the disk is full",
-                      "free some space on it", "the file has not been changed"):
+        # What the player must read: the file, the cause, and that nothing was changed.
+        for words in ("vantorix.cfg", "disk is full", "not been changed"):
             self.assertIn(words, text)
         # Nothing lost: the file as it was, nothing left beside it, the window still open.
         self.assertEqual(self.cfg(), before)

@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int slotCount = 15;
+constexpr int slotCount = binding::slotCount;
 
 // Keys the key capture dialog hands back: digits, upper- and lower-case letters.
 constexpr char acceptedKeys[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -502,7 +502,7 @@ void runOperation(std::uint8_t code, Reader *reader, binding::BindingFile *file,
         break;
     }
     case Store: {
-        const int slot = reader->next() % (slotCount + 2); // 0..16, 0 and 16 out of range
+        const int slot = reader->next() % (slotCount + 2); // 0 and slotCount + 1: out of range
         const char key = acceptedKeys[reader->next() % acceptedKeyCount];
         const bool stored = file->store(slot, key);
         if (stored != validSlot(slot))
