@@ -145,10 +145,12 @@ class NewSystem(unittest.TestCase):
     def file(self, path):
         return debianroot.path_in(self.root, self.scratch, path)
 
-    def installed(self):
-        status, out = self.in_root("dpkg-query -W -f='${Package} ${Status}\\n'")
+    def asked_for(self):
+        """The packages installed because they were asked for by name (apt's manual marks),
+        not as what another needs."""
+        status, out = self.in_root("apt-mark showmanual")
         self.assertEqual(status, 0, out)
-        return {line.split()[0] for line in out.splitlines() if line.endswith(" installed")}
+        return set(out.split())
 
     def test_readme_commands_on_a_new_debian(self):
         # A clone, as the README has a newcomer make one; this tree's own changes in it.
@@ -156,7 +158,7 @@ class NewSystem(unittest.TestCase):
             f"git clone -q {ROOT} {CLONE} && cd {CLONE} && git checkout -q {self.head} && "
             f"cp -a {self.source}/. {CLONE}/ && git status --short | head -n 5")
         self.assertEqual(status, 0, out)
-        before = self.installed()
+        before = self.asked_for()
 
         # Without a display: a screenshot of the launcher.
         status, out = self.in_root(f"bash {CLONE}/scripts/run.sh")
@@ -164,10 +166,10 @@ class NewSystem(unittest.TestCase):
         shot = self.file(f"{CLONE}/build/launcher-screenshot.png")
         self.assertTrue(os.path.isfile(shot), out)
         self.assertIsNone(launcher_mismatch(Image.open(shot).convert("RGB")), out)
-        added = self.installed() - before
-        self.assertLessEqual(deps("player", "screenshot"), added | before)
-        not_for_players = deps("tests", "windows") - deps("player", "screenshot")
-        self.assertEqual(added & not_for_players, set(), "a test's package came with run.sh")
+        # Asked for: what a player needs, and for the screenshot; nothing of the tests.
+        player = deps("player", "screenshot")
+        asked = self.asked_for() - before
+        self.assertEqual(asked, player - before)
 
         # With a display, from another folder: the launcher's window, until it is closed.
         display = e2elib.Display().start()
@@ -204,7 +206,7 @@ class NewSystem(unittest.TestCase):
                                       "launcher", "splash"}, out)
         entries = os.listdir(self.file("/root/.local/share/applications"))
         self.assertEqual(sorted(e.split("-")[1] for e in entries), ["launcher", "splash"])
-        self.assertEqual(self.installed() & not_for_players, set())
+        self.assertEqual(self.asked_for() - before, player - before, "the install asked for more")
 
         for script, seconds in self.times:
             print(f"{seconds:6.1f} s  {script[:100]}")
