@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Start-up time and peak memory of the launcher and the splash program, against two
-baselines measured in the same run: a bare Qt window (bench_bareqt) and the same window
-showing one text label (bench_bareqt --label), each as large as the program's first window.
+"""Start-up time and peak memory of the launcher and the splash program, against baselines
+measured in the same run: a bare Qt window (bench_bareqt), the same window showing one text
+label (bench_bareqt --label) as large as the program's first window, and for the launcher
+the same content in plain Qt (bench_bareqt --launcher: its main window's form, the art, the
+labels and the radio buttons, with no style sheet and no shape).
 
 Each program is started under a private Xvfb, in a temporary copy of the sample game
 folder, and timed from the moment it is started to the moment its first window is mapped
@@ -16,10 +18,11 @@ picture (a window can be mapped before it is painted, or painted before its font
 Its peak memory (VmHWM in /proc/PID/status) is read then, just before it is killed. The
 programs take turns, round after round; the medians are compared.
 
-A program that shows text cannot show its first complete frame sooner than the bare window
-of the same size with a label: its first frame loads a font, as the label's does. That is
-the floor. The aims: the first complete frame within 1.1x the floor, the map within 1.2x,
-peak memory within 1.3x the bare window.
+A program cannot show its first complete frame sooner than plain Qt showing the same: for
+the launcher that is its form in plain Qt, for the splash the window of its size with a
+label (its first frame loads a font, as the label's does). That is the floor. The aims: the
+first complete frame within 1.1x the floor, the map within 1.2x, peak memory within 1.3x
+the bare window.
 
 With --bundle DIR (the unpacked Linux tarball), the programs of DIR, on the Qt and the
 libraries bundled with them, are measured against the same programs of BUILD_DIR on the
@@ -59,10 +62,11 @@ PROGRAMS = {
     "bareqt": (["bench/bench_bareqt"], "BareQt", None),
     "label": (["bench/bench_bareqt", "--label", "--size", "406x180"], "BareQtLabel", None),
     "label640": (["bench/bench_bareqt", "--label"], "BareQtLabel", None),
-    "launcher": (["launcher/launcher"], None, "label"),
+    "plainlauncher": (["bench/bench_bareqt", "--launcher"], "BareQtLauncher", None),
+    "launcher": (["launcher/launcher"], None, "plainlauncher"),
     "splash": (["splash/splash"], None, "label640"),
 }
-BASELINES = ["bareqt", "label", "label640"]
+BASELINES = ["bareqt", "label", "label640", "plainlauncher"]
 
 
 class MapWatcher:
@@ -338,6 +342,7 @@ def main():
     line("bare Qt window 640x480", "bareqt")
     line("with a label 406x180", "label")
     line("with a label 640x480", "label640")
+    line("launcher's form, plain", "plainlauncher")
     base_mib = median(memory["bareqt"]) / 1024
     within = True
     for name in names[len(BASELINES):]:
@@ -347,7 +352,7 @@ def main():
         frame_ratio = median(frames[name]) / median(frames[floor])
         memory_ratio = median(memory[name]) / 1024 / base_mib
         verdict = lambda ratio, aim: f"{ratio:.2f}x ({'within' if ratio <= aim else 'OVER'} {aim}x)"
-        print(f"  {name} against the window with a label of its size: first complete frame "
+        print(f"  {name} against {PROGRAMS[floor][1]}: first complete frame "
               f"{verdict(frame_ratio, FRAME_AIM)}, map {verdict(map_ratio, TIME_AIM)}; memory "
               f"against the bare window {verdict(memory_ratio, MEMORY_AIM)}")
         within = within and frame_ratio <= FRAME_AIM and map_ratio <= TIME_AIM \
