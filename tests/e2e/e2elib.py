@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: MIT
-"""Helpers for the real-window tests: a private Xvfb display, the programs started in it,
-xdotool to click and type as a person would, and screenshots read pixel by pixel."""
+"""Helpers for the real-window tests and the benchmarks: a private Xvfb display (with openbox
+on request), Wine's settings and the end of its server, the programs started in it, their
+windows found by name (and size), xdotool to click and type as a person would, and
+screenshots read pixel by pixel. What the tests know of the windows themselves is in
+program_windows.py."""
 
 import glob
 import json
@@ -336,6 +339,12 @@ class Display:
             time.sleep(interval)
         state = f"; {self.program_state()}" if self.program_state else ""
         raise AssertionError(f"no {what} after {timeout:.0f} s{state}")
+
+    def window_under(self, x, y):
+        """Moves the pointer to (x, y); returns the id of the window it is over then."""
+        self.xdotool("mousemove", "--sync", x, y)
+        out = self.xdotool("getmouselocation", "--shell")
+        return dict(line.split("=", 1) for line in out.splitlines())["WINDOW"]
 
     def visible(self, name):
         return bool(self.windows(name))

@@ -37,11 +37,6 @@ class LauncherWindow(e2elib.ProgramTest):
         time.sleep(0.3)
         return wid
 
-    def window_under(self, x, y):
-        self.display.xdotool("mousemove", "--sync", x, y)
-        out = self.display.xdotool("getmouselocation", "--shell")
-        return dict(line.split("=", 1) for line in out.splitlines())["WINDOW"]
-
     def test_window_is_centred_and_cut_to_its_outline(self):
         wid = self.launcher()
         x, y, w, h = self.display.geometry(wid)
@@ -82,10 +77,10 @@ class LauncherWindow(e2elib.ProgramTest):
         wid = self.launcher()
         x, y, _, _ = self.display.geometry(wid)
         cut, back = art_points()
-        self.assertNotEqual(self.window_under(x + cut[0], y + cut[1]), wid)
-        self.assertEqual(self.window_under(x + back[0], y + back[1]), wid)
+        self.assertNotEqual(self.display.window_under(x + cut[0], y + cut[1]), wid)
+        self.assertEqual(self.display.window_under(x + back[0], y + back[1]), wid)
         # A corner of the bounding box is cut out too.
-        self.assertNotEqual(self.window_under(x + 1, y + 1), wid)
+        self.assertNotEqual(self.display.window_under(x + 1, y + 1), wid)
         self.display.click(x + cut[0], y + cut[1])
         self.assertIsNone(self.proc.poll())
         self.assertEqual(self.display.geometry(wid)[:2], (x, y))

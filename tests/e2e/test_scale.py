@@ -53,11 +53,6 @@ class DoubleSize(e2elib.ProgramTest):
     def click(self, point):
         self.display.click(*self.at(point))
 
-    def window_under(self, point):
-        self.display.xdotool("mousemove", "--sync", *point)
-        out = self.display.xdotool("getmouselocation", "--shell")
-        return dict(line.split("=", 1) for line in out.splitlines())["WINDOW"]
-
     def test_outline_and_art_line_up_at_double_size(self):
         behind = self.display.screenshot()
         wid = self.launcher()
@@ -86,9 +81,9 @@ class DoubleSize(e2elib.ProgramTest):
         for p in cut[:: max(1, len(cut) // 20)]:
             screen = self.at(p)
             self.assertEqual(shot.getpixel(screen), behind.getpixel(screen), p)
-        self.assertNotEqual(self.window_under(self.at(cut[len(cut) // 2])), wid)
-        self.assertEqual(self.window_under(self.at(inside[len(inside) // 2])), wid)
-        self.assertNotEqual(self.window_under((x + 1, y + 1)), wid)
+        self.assertNotEqual(self.display.window_under(*self.at(cut[len(cut) // 2])), wid)
+        self.assertEqual(self.display.window_under(*self.at(inside[len(inside) // 2])), wid)
+        self.assertNotEqual(self.display.window_under(x + 1, y + 1), wid)
 
     def test_setup_word_opens_the_setup_window_at_double_size(self):
         self.launcher()
