@@ -290,15 +290,21 @@ class Display:
         self.xdotool("key", "--clearmodifiers", *keys)
         time.sleep(0.15)
 
+    def text_properties(self, wid, *names):
+        """Text properties of a window (WM_WINDOW_ROLE, _NET_WM_NAME, ...), read at once: a
+        dict of each name to its value as a string, or None where the window has none."""
+        out = subprocess.run(["xprop", "-id", str(wid), *names], env=self.env(),
+                             capture_output=True, text=True, timeout=30).stdout
+        values = dict.fromkeys(names)
+        for line in out.splitlines():
+            found = re.fullmatch(r'([^(:=\s]+)[^=]*= "(.*)"', line.strip())
+            if found and found.group(1) in values:
+                values[found.group(1)] = re.sub(r"\\(.)", r"\1", found.group(2))
+        return values
+
     def text_property(self, wid, name):
-        """A text property of a window (WM_WINDOW_ROLE, _NET_WM_NAME, ...) as a string, or None
-        when the window has none."""
-        out = subprocess.run(["xprop", "-id", str(wid), name], env=self.env(),
-                             capture_output=True, text=True, timeout=30).stdout.strip()
-        found = re.fullmatch(r'[^=]*= "(.*)"', out)
-        if not found:
-            return None
-        return re.sub(r"\\(.)", r"\1", found.group(1))
+        """A text property of a window as a string, or None when the window has none."""
+        return self.text_properties(wid, name)[name]
 
     def names(self):
         """The mapped windows, in stacking order, each as (id, the name it is known by). The
@@ -307,8 +313,9 @@ class Display:
         role (a message box, or any window of a program under Wine) is known by its title."""
         found = []
         for wid in self.xdotool("search", "--onlyvisible", "--class", ".").split():
-            role = self.text_property(wid, "WM_WINDOW_ROLE")
-            found.append((wid, role if role is not None else self.text_property(wid, "WM_NAME")))
+            props = self.text_properties(wid, "WM_WINDOW_ROLE", "WM_NAME")
+            role = props["WM_WINDOW_ROLE"]
+            found.append((wid, role if role is not None else props["WM_NAME"]))
         return found
 
     def windows(self, name, size=None):
