@@ -300,7 +300,7 @@ class TarballStart(InRoot, test_start.Start):
 class TarballSplash(InRoot, test_splash.SplashScreens):
     def test_loads_nothing_from_outside_but_the_base(self):
         self.start("splash")
-        self.wait_for_screen("Splash1")
+        self.wait_for_screen(test_splash.SCREENS[0])
         self.assert_loads_only_the_folder_and_the_base(self.proc.pid)
 
 
