@@ -22,9 +22,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import e2elib  # noqa: E402
+from program_windows import ABOUT_WINDOW, MAIN_ABOUT, MAIN_WINDOW  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
-ABOUT_LABEL_CENTRE = (336 + 32, 130 + 7)  # the "About..." label of the launcher window
 
 
 def cpu_seconds(pid):
@@ -66,15 +66,15 @@ def main():
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         pids = [proc.pid, display.proc.pid]
         try:
-            main_window = display.window("Vantorix Launcher", timeout=30)
+            main_window = display.window(MAIN_WINDOW.name, timeout=30)
             x, y, _, _ = display.geometry(main_window)
             # The pointer rests where the click will be, before the floor is measured.
-            display.xdotool("mousemove", "--sync", x + ABOUT_LABEL_CENTRE[0],
-                            y + ABOUT_LABEL_CENTRE[1])
+            about = (x + MAIN_ABOUT.centre[0], y + MAIN_ABOUT.centre[1])
+            display.xdotool("mousemove", "--sync", *about)
             time.sleep(1.0)
             idle = measure(pids, seconds)
-            display.click(x + ABOUT_LABEL_CENTRE[0], y + ABOUT_LABEL_CENTRE[1])
-            display.window("About...")
+            display.click(*about)
+            display.window(ABOUT_WINDOW.name)
         except AssertionError as error:
             sys.exit(f"cannot open the about window: {error}")
         time.sleep(1.0)  # let the first paint settle
@@ -82,9 +82,9 @@ def main():
         scrolling = measure(pids, seconds)
         display.key("Escape")
         deadline = time.time() + 10
-        while display.visible("About...") and time.time() < deadline:
+        while display.visible(ABOUT_WINDOW.name) and time.time() < deadline:
             time.sleep(0.05)
-        if display.visible("About..."):
+        if display.visible(ABOUT_WINDOW.name):
             sys.exit("the about window did not close on Escape")
         time.sleep(0.5)
         closed = measure(pids, seconds)

@@ -47,6 +47,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import e2elib  # noqa: E402
+from program_windows import MAIN_WINDOW, SPLASH_SCREENS  # noqa: E402
 
 TIME_AIM = 1.2  # the map, against the bare window with a label of the same size
 FRAME_AIM = 1.1  # the first complete frame, against the same
@@ -57,11 +58,13 @@ MAP_TIMEOUT_S = 30.0
 STILL_S = 0.4
 FRAME_TIMEOUT_S = 10.0
 
+MAIN_SIZE = "{}x{}".format(*MAIN_WINDOW.size)
+SPLASH_SIZE = "{}x{}".format(*SPLASH_SCREENS[0].size)
 # name: (command in the build folder, title of its first window, its floor)
 PROGRAMS = {
-    "bareqt": (["bench/bench_bareqt"], "BareQt", None),
-    "label": (["bench/bench_bareqt", "--label", "--size", "406x180"], "BareQtLabel", None),
-    "label640": (["bench/bench_bareqt", "--label"], "BareQtLabel", None),
+    "bareqt": (["bench/bench_bareqt", "--size", SPLASH_SIZE], "BareQt", None),
+    "label": (["bench/bench_bareqt", "--label", "--size", MAIN_SIZE], "BareQtLabel", None),
+    "label640": (["bench/bench_bareqt", "--label", "--size", SPLASH_SIZE], "BareQtLabel", None),
     "plainlauncher": (["bench/bench_bareqt", "--launcher"], "BareQtLauncher", None),
     "launcher": (["launcher/launcher"], None, "plainlauncher"),
     "splash": (["splash/splash"], None, "label640"),
@@ -339,9 +342,9 @@ def main():
                   f"{median(cpu[name]) / median(cpu[system]):.2f}x, peak memory "
                   f"{median(memory[name]) / median(memory[system]):.2f}x")
         return 0
-    line("bare Qt window 640x480", "bareqt")
-    line("with a label 406x180", "label")
-    line("with a label 640x480", "label640")
+    line(f"bare Qt window {SPLASH_SIZE}", "bareqt")
+    line(f"with a label {MAIN_SIZE}", "label")
+    line(f"with a label {SPLASH_SIZE}", "label640")
     line("launcher's form, plain", "plainlauncher")
     base_mib = median(memory["bareqt"]) / 1024
     within = True

@@ -6,7 +6,8 @@ turns in the same run.
 
 Each program is started with `wine` on a private Xvfb with openbox, in a Wine prefix whose
 server is kept running between starts (a player's desktop has it running too), and timed
-to the moment its first window is on the screen (polled every 10 ms). Medians are compared.
+to the moment its first window is on the screen (looked for every 10 ms). Medians are
+compared.
 
 Usage: startup_wine.py BUILD_DIR [--rounds N] [--prefix WINEPREFIX]
   BUILD_DIR: a build of the windows-test preset (it has bench_bareqt.exe)
@@ -23,25 +24,16 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import e2elib  # noqa: E402
+from program_windows import LAUNCHER_TITLE, SPLASH_TITLE  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+# name: (command in the build folder, the title of its first window: under Wine a window is
+# known by its title)
 PROGRAMS = {
-    "label": (["bench_bareqt.exe", "--label"], "^BareQtLabel"),
-    "launcher": (["launcher.exe"], "^Vantorix"),
-    "splash": (["splash.exe"], "Splash"),
+    "label": (["bench_bareqt.exe", "--label"], "BareQtLabel"),
+    "launcher": (["launcher.exe"], LAUNCHER_TITLE),
+    "splash": (["splash.exe"], SPLASH_TITLE),
 }
-
-
-def first_window(display, pattern, proc, timeout=60):
-    deadline = time.perf_counter() + timeout
-    while time.perf_counter() < deadline:
-        if subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
-                          env=display.env(), capture_output=True).stdout.strip():
-            return time.perf_counter()
-        if proc.poll() is not None:
-            raise RuntimeError(f"exited with {proc.returncode} before showing a window")
-        time.sleep(0.01)
-    raise RuntimeError(f"no window {pattern!r} within {timeout} s")
 
 
 def main():
@@ -56,31 +48,32 @@ def main():
             sys.exit(f"{os.path.join(build, command[0])} is not built")
 
     workdir = tempfile.mkdtemp(prefix="vantorix-bench-wine-")
-    display = e2elib.Display().start()
+    display = e2elib.Display(window_manager=True).start()
     prefix = args.prefix or os.path.join(workdir, "prefix")
-    env = display.env({"WINEPREFIX": prefix, "WINEDEBUG": "-all",
-                       "WINEDLLOVERRIDES": "mscoree,mshtml="})
-    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
+    env = display.env({"WINEPREFIX": prefix, **e2elib.WINE_QUIET})
     server = None
     try:
         if not args.prefix:
             subprocess.run(["bash", os.path.join(ROOT, "tests", "windows", "wine-prefix.sh")],
                            env=env, check=True, capture_output=True)
-        server = subprocess.Popen(["wineserver", "-p", "-f"], env=env)
+        wineserver = e2elib.find_wineserver()
+        if not wineserver:
+            sys.exit("no wineserver: Wine is not installed (scripts/deps.sh installs it)")
+        server = e2elib.spawn([wineserver, "-p", "-f"], env=env)
         game = os.path.join(workdir, "game")
         shutil.copytree(e2elib.EXAMPLES_DIR, game)
         times = {name: [] for name in PROGRAMS}
         for r in range(args.rounds + 1):
             order = list(PROGRAMS) if r % 2 == 0 else list(reversed(PROGRAMS))
             for name in order:
-                command, pattern = PROGRAMS[name]
+                command, title = PROGRAMS[name]
                 start = time.perf_counter()
                 proc = subprocess.Popen(["wine", os.path.join(build, command[0]), *command[1:]],
                                         cwd=game, env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
                 try:
-                    shown = first_window(display, pattern, proc)
+                    display.window(title, timeout=60, interval=0.01, proc=proc)
+                    shown = time.perf_counter()
                 finally:
                     proc.kill()
                     proc.wait()
@@ -91,9 +84,8 @@ def main():
                     times[name].append((shown - start) * 1000)
     finally:
         if server:
-            subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
-            server.wait(timeout=30)
-        wm.terminate()
+            e2elib.end_wine(env)
+            e2elib.end_group(server)
         display.stop()
         shutil.rmtree(workdir, True)
 

@@ -34,11 +34,15 @@ struct Launcher
     TGetKeyForm *keyCapture = nullptr;
     TAboutForm *about = nullptr;
 
+    // A control of the setup window, by its name in launcher/SetupSub.ui.
+    forms::ClickLabel *control(const char *name) const
+    {
+        return setup->findChild<forms::ClickLabel *>(QString::fromLatin1(name));
+    }
     // The setup window's key cell of a slot (1..binding::slotCount).
     forms::ClickLabel *cell(int slot) const
     {
-        return setup->findChild<forms::ClickLabel *>(
-                QString::fromLatin1(binding::slotTable[size_t(slot - 1)].cell));
+        return control(binding::slotTable[size_t(slot - 1)].cell);
     }
     QString cellText(int slot) const { return cell(slot)->text(); }
     // Clicks at a point of the setup window: whatever control lies there gets the click.
@@ -47,10 +51,13 @@ struct Launcher
         QTest::mouseClick(setup, Qt::LeftButton, {}, windowPos);
     }
     // On the key letter, at the cell's left.
-    void clickCell(int slot) const { clickSetupAt(cell(slot)->pos() + QPoint(4, 7)); }
-    // On the words OK and Cancel drawn in the art.
-    void clickOk() const { clickSetupAt(QPoint(456, 228)); }
-    void clickCancel() const { clickSetupAt(QPoint(516, 228)); }
+    void clickCell(int slot) const
+    {
+        clickSetupAt(cell(slot)->pos() + QPoint(4, cell(slot)->height() / 2));
+    }
+    // On the words OK and Cancel drawn in the art: the middle of their controls.
+    void clickOk() const { clickSetupAt(control("Ok")->geometry().center()); }
+    void clickCancel() const { clickSetupAt(control("Cancel")->geometry().center()); }
 };
 
 // The launcher with its title set, and the error box replaced by a recorder that appends

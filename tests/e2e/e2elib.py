@@ -1,7 +1,11 @@
 # SPDX-License-Identifier: MIT
-"""Helpers for the real-window tests: a private Xvfb display, the programs started in it,
-xdotool to click and type as a person would, and screenshots read pixel by pixel."""
+"""Helpers for the real-window tests and the benchmarks: a private Xvfb display (with openbox
+on request), Wine's settings and the end of its server, the programs started in it, their
+windows found by name (and size), xdotool to click and type as a person would, and
+screenshots read pixel by pixel. What the tests know of the windows themselves is in
+program_windows.py."""
 
+import glob
 import json
 import os
 import random
@@ -18,13 +22,12 @@ from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from processes import become_subreaper, descendants, kill_all  # noqa: E402
+from program_windows import MAIN_SETUP, SETUP_WINDOW  # noqa: E402
 
 BUILD_DIR = os.environ.get("VANTORIX_BUILD_DIR", "")
 EXAMPLES_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "examples")
 SCREEN_W, SCREEN_H = 1024, 768
 YELLOW = (255, 255, 0)
-# The Setup region of the launcher's main window (client x, y, width, height).
-SETUP_REGION = (16, 149, 57, 25)
 
 
 def with_extra(env, extra):
@@ -41,6 +44,16 @@ def patience(seconds):
     """How long to wait for something that takes `seconds` on a quiet machine: longer for a
     sanitizer build or with other tests running (VANTORIX_TEST_PATIENCE, set by the test run)."""
     return seconds * float(os.environ.get("VANTORIX_TEST_PATIENCE") or 1)
+
+
+def centred(size, screen=(SCREEN_W, SCREEN_H)):
+    """Where a window of `size` lies when it is centred on a screen of `screen`."""
+    return (screen[0] - size[0]) // 2, (screen[1] - size[1]) // 2
+
+
+def art(window):
+    """The art a window of program_windows shows, as an RGB image."""
+    return Image.open(window.art).convert("RGB")
 
 
 def program(name):
@@ -111,15 +124,48 @@ def wakeups_per_second(pid, seconds):
     return (wakeups(pid) - before) / (time.monotonic() - start)
 
 
+# --- Wine -----------------------------------------------------------------------------------
+# Windows programs run in Wine with no debug output and no offer to install Mono or Gecko, in
+# the prefix WINEPREFIX names. Each prefix has a server (wineserver) while any of its programs
+# runs, and for a few seconds after: a test ends it, and with it every program of the prefix.
+
+WINE_QUIET = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+
+
+def find_wineserver(path=None):
+    """Wine's server program: on `path` (PATH by default), else where Debian keeps it."""
+    found = shutil.which("wineserver", path=path)
+    if found:
+        return found
+    for pattern in ("/usr/lib/wine/wineserver*", "/usr/lib/*/wine/wineserver*"):
+        candidates = sorted(glob.glob(pattern))
+        if candidates:
+            return candidates[0]
+    return None
+
+
+def end_wine(env, timeout=60):
+    """Ends the server of the Wine prefix of `env` (its WINEPREFIX, its PATH to find the
+    server) and every Windows program of the prefix with it; returns once they are gone."""
+    wineserver = find_wineserver(env.get("PATH"))
+    if not wineserver:
+        raise AssertionError("no wineserver: Wine is not installed (scripts/deps.sh installs it)")
+    subprocess.run([wineserver, "-k"], env=env, capture_output=True, timeout=timeout)
+    subprocess.run([wineserver, "-w"], env=env, capture_output=True, timeout=timeout)
+
+
 class Display:
-    """An Xvfb server on a free display number, with no window manager."""
+    """An Xvfb server on a free display number; with `window_manager`, openbox manages its
+    windows, else none does."""
 
     _used = set()
 
-    def __init__(self, size=(SCREEN_W, SCREEN_H)):
+    def __init__(self, size=(SCREEN_W, SCREEN_H), window_manager=False):
         self.size = size
+        self.window_manager = window_manager
         self.number = None
         self.proc = None
+        self.wm = None
         self.runtime = None
 
     def start(self):
@@ -146,9 +192,30 @@ class Display:
                 self.number, self.proc = n, proc
                 # The runtime folder of the programs on this display; mkdtemp makes it 0700.
                 self.runtime = tempfile.mkdtemp(prefix="xdg-")
+                if self.window_manager:
+                    self._start_window_manager()
                 return self
             end_group(proc)
         raise RuntimeError("no free X display for Xvfb")
+
+    def _start_window_manager(self):
+        """Starts openbox and waits until it owns the screen: until it has set its
+        supporting window on the root window."""
+        self.wm = spawn(["openbox", "--sm-disable"], env=self.env(),
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        timeout = patience(10)
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                 env=self.env(), capture_output=True, text=True, timeout=30)
+            if "window id" in out.stdout:
+                return
+            if self.wm.poll() is not None:
+                break
+            time.sleep(0.05)
+        self.stop()
+        raise RuntimeError(f"openbox did not take over the screen of {self.name} within "
+                           f"{timeout:.0f} s")
 
     @property
     def name(self):
@@ -163,6 +230,9 @@ class Display:
         return with_extra(env, extra)
 
     def stop(self):
+        if self.wm:
+            end_group(self.wm)
+            self.wm = None
         if self.proc:
             end_group(self.proc)
             self.proc = None
@@ -206,9 +276,8 @@ class Display:
         and geometry (x, y, width, height) once it is on the screen."""
         time.sleep(0.3)
         mx, my, _, _ = self.geometry(main)
-        rx, ry, rw, rh = SETUP_REGION
-        self.click(mx + rx + rw // 2, my + ry + rh // 2)
-        setup = self.window("Setup")
+        self.click(mx + MAIN_SETUP.centre[0], my + MAIN_SETUP.centre[1])
+        setup = self.window(SETUP_WINDOW.name)
         time.sleep(0.3)
         return setup, self.geometry(setup)
 
@@ -221,44 +290,68 @@ class Display:
         self.xdotool("key", "--clearmodifiers", *keys)
         time.sleep(0.15)
 
-    def text_property(self, wid, name):
-        """A text property of a window (WM_WINDOW_ROLE, _NET_WM_NAME, ...) as a string, or None
-        when the window has none."""
-        out = subprocess.run(["xprop", "-id", str(wid), name], env=self.env(),
-                             capture_output=True, text=True, timeout=30).stdout.strip()
-        found = re.fullmatch(r'[^=]*= "(.*)"', out)
-        if not found:
-            return None
-        return re.sub(r"\\(.)", r"\1", found.group(1))
+    def text_properties(self, wid, *names):
+        """Text properties of a window (WM_WINDOW_ROLE, _NET_WM_NAME, ...), read at once: a
+        dict of each name to its value as a string, or None where the window has none."""
+        out = subprocess.run(["xprop", "-id", str(wid), *names], env=self.env(),
+                             capture_output=True, text=True, timeout=30).stdout
+        values = dict.fromkeys(names)
+        for line in out.splitlines():
+            found = re.fullmatch(r'([^(:=\s]+)[^=]*= "(.*)"', line.strip())
+            if found and found.group(1) in values:
+                values[found.group(1)] = re.sub(r"\\(.)", r"\1", found.group(2))
+        return values
 
-    def windows(self, name):
-        """The mapped windows known by `name`, in stacking order. The programs' windows are
-        known by their caption, which they carry as their window role (the title the window
-        manager shows is the program's, the same for each of its windows); a window without
-        a role (a message box) is known by its title."""
+    def text_property(self, wid, name):
+        """A text property of a window as a string, or None when the window has none."""
+        return self.text_properties(wid, name)[name]
+
+    def names(self):
+        """The mapped windows, in stacking order, each as (id, the name it is known by). The
+        programs' windows are known by their caption, which they carry as their window role
+        (the title is the program's, the same for each of its windows); a window without a
+        role (a message box, or any window of a program under Wine) is known by its title."""
         found = []
         for wid in self.xdotool("search", "--onlyvisible", "--class", ".").split():
-            role = self.text_property(wid, "WM_WINDOW_ROLE")
-            if role == name or (role is None and self.text_property(wid, "WM_NAME") == name):
-                found.append(wid)
+            props = self.text_properties(wid, "WM_WINDOW_ROLE", "WM_NAME")
+            role = props["WM_WINDOW_ROLE"]
+            found.append((wid, role if role is not None else props["WM_NAME"]))
         return found
+
+    def windows(self, name, size=None):
+        """The mapped windows known by `name` (see names()), in stacking order; only those of
+        `size` (width, height) when it is given."""
+        return [wid for wid, known in self.names() if known == name
+                and (size is None or self.geometry(wid)[2:] == tuple(size))]
 
     # What the test knows of the program it waits on (see ProgramTest.program_state), for the
     # message of a wait that gives up.
     program_state = None
 
-    def window(self, name, timeout=10):
-        """Waits for a mapped window known by `name` (see windows()); returns its id.
-        `timeout` is the time on a quiet machine (see patience())."""
+    def window(self, name, size=None, timeout=10, interval=0.05, proc=None):
+        """Waits for a mapped window known by `name` (see names()), of `size` when it is given;
+        returns its id (the last one when there are several). `timeout` is the time on a quiet
+        machine (see patience()); the wait ends at once when the process `proc`, if given,
+        ends."""
         timeout = patience(timeout)
         deadline = time.time() + timeout
+        what = f"visible window named {name!r}" + (f" of {size[0]} x {size[1]}" if size else "")
         while time.time() < deadline:
-            ids = self.windows(name)
+            ids = self.windows(name, size)
             if ids:
                 return ids[-1]
-            time.sleep(0.05)
+            if proc is not None and proc.poll() is not None:
+                raise AssertionError(f"the program ended with status {proc.returncode} "
+                                     f"before it showed a {what}")
+            time.sleep(interval)
         state = f"; {self.program_state()}" if self.program_state else ""
-        raise AssertionError(f"no visible window named {name!r} after {timeout:.0f} s{state}")
+        raise AssertionError(f"no {what} after {timeout:.0f} s{state}")
+
+    def window_under(self, x, y):
+        """Moves the pointer to (x, y); returns the id of the window it is over then."""
+        self.xdotool("mousemove", "--sync", x, y)
+        out = self.xdotool("getmouselocation", "--shell")
+        return dict(line.split("=", 1) for line in out.splitlines())["WINDOW"]
 
     def visible(self, name):
         return bool(self.windows(name))
@@ -388,12 +481,13 @@ class ProgramTest(unittest.TestCase):
     def game_was_running_when_released(self, record):
         return os.path.exists(os.path.join(self.starts, f"{record['pid']}.done"))
 
-    # The size of the test's screen.
+    # The size of the test's screen, and whether a window manager runs on it.
     screen_size = (SCREEN_W, SCREEN_H)
+    window_manager = False
 
     def start_display(self):
-        """Starts what the programs show their windows on: here a bare Xvfb."""
-        self.display = Display(self.screen_size).start()
+        """Starts what the programs show their windows on: here an Xvfb."""
+        self.display = Display(self.screen_size, self.window_manager).start()
         self.display.program_state = self.program_state
         self.addCleanup(self.display.stop)
 

@@ -8,10 +8,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2elib  # noqa: E402
-
-ABOUT_LABEL = (336, 130, 64, 14)     # the launcher's "About..." label, client coordinates
-ABOUT_SIZE = (242, 153)
-CREDITS_AREA = (0, 64, 241, 65)      # the credits box, about window client coordinates
+from program_windows import (ABOUT_CREDITS, ABOUT_CREDITS_CAPTION, ABOUT_OK,  # noqa: E402
+                             ABOUT_WINDOW, MAIN_ABOUT, MAIN_WINDOW)
 
 
 def rows(image):
@@ -48,22 +46,21 @@ class AboutWindowTest(e2elib.ProgramTest):
     def open_about(self):
         """Starts the launcher and opens the about window; returns its (x, y)."""
         self.start("launcher")
-        self.display.window("Vantorix Launcher", timeout=30)
+        self.display.window(MAIN_WINDOW.name, timeout=30)
         return self.click_about()
 
     def click_about(self):
         """Clicks "About..." on the launcher's main window; returns the about window's (x, y)."""
-        main = self.display.window("Vantorix Launcher")
+        main = self.display.window(MAIN_WINDOW.name)
         x, y, _, _ = self.display.geometry(main)
-        lx, ly, lw, lh = ABOUT_LABEL
-        self.display.click(x + lx + lw // 2, y + ly + lh // 2)
-        about = self.display.window("About...")
+        self.display.click(x + MAIN_ABOUT.centre[0], y + MAIN_ABOUT.centre[1])
+        about = self.display.window(ABOUT_WINDOW.name)
         ax, ay, aw, ah = self.display.geometry(about)
-        self.assertEqual((aw, ah), ABOUT_SIZE)
+        self.assertEqual((aw, ah), ABOUT_WINDOW.size)
         return ax, ay
 
     def credits(self, origin, path=None):
-        cx, cy, cw, ch = CREDITS_AREA
+        cx, cy, cw, ch = ABOUT_CREDITS
         ax, ay = origin
         shot = self.display.screenshot(path)
         return shot.crop((ax + cx, ay + cy, ax + cx + cw, ay + cy + ch))
@@ -90,11 +87,11 @@ class AboutWindowTest(e2elib.ProgramTest):
         self.assertTrue(shifts[-1], f"the credits did not move up (shifts found: {shifts})")
 
         self.display.key("Escape")
-        self.wait_until(lambda: not self.display.visible("About..."),
+        self.wait_until(lambda: not self.display.visible(ABOUT_WINDOW.name),
                         message="Escape did not close the about window")
         time.sleep(0.3)
         self.assertIsNone(self.proc.poll(), "the launcher ended with the about window")
-        self.assertTrue(self.display.visible("Vantorix Launcher"))
+        self.assertTrue(self.display.visible(MAIN_WINDOW.name))
 
     def test_the_launcher_sleeps_once_the_window_is_closed(self):
         """While the credits roll the launcher wakes some sixty times a second; once the
@@ -104,7 +101,7 @@ class AboutWindowTest(e2elib.ProgramTest):
         time.sleep(0.5)
         scrolling = e2elib.wakeups_per_second(self.proc.pid, 2.0)
         self.display.key("Escape")
-        self.wait_until(lambda: not self.display.visible("About..."),
+        self.wait_until(lambda: not self.display.visible(ABOUT_WINDOW.name),
                         message="Escape did not close the about window")
         time.sleep(0.5)
         closed = e2elib.wakeups_per_second(self.proc.pid, 4.0)
@@ -121,15 +118,15 @@ class AboutWindowTest(e2elib.ProgramTest):
 
     def test_other_clicks_and_keys_leave_it_open(self):
         ax, ay = self.open_about()
-        self.display.click(ax + 20, ay + 50)     # "Credits :"
-        self.display.click(ax + 120, ay + 100)   # the credits
+        for point in (ABOUT_CREDITS_CAPTION.at(12, 7), ABOUT_CREDITS.at(120, 36)):
+            self.display.click(ax + point[0], ay + point[1])
         self.display.key("Return")
         self.display.key("a")
         time.sleep(0.3)
-        self.assertTrue(self.display.visible("About..."))
+        self.assertTrue(self.display.visible(ABOUT_WINDOW.name))
         # OK closes it.
-        self.display.click(ax + 8 + 225 // 2, ay + 128 + 25 // 2)
-        self.wait_until(lambda: not self.display.visible("About..."),
+        self.display.click(ax + ABOUT_OK.centre[0], ay + ABOUT_OK.centre[1])
+        self.wait_until(lambda: not self.display.visible(ABOUT_WINDOW.name),
                         message="OK did not close the about window")
         self.assertIsNone(self.proc.poll())
 

@@ -13,10 +13,9 @@ import time
 import unittest
 
 import e2elib
-from test_setup import OK_POINT, PISTOL_CELL
+from program_windows import (ERROR_BOX, KEY_WINDOW, MAIN_WINDOW, SETUP_OK, SETUP_PISTOL_KEY,
+                             SETUP_WINDOW)
 
-LAUNCHER = "Vantorix Launcher"
-ERROR_BOX = "Vantorix : The Sel'var Threat Launcher"
 CLONE_NEWNS = 0x00020000
 
 
@@ -62,17 +61,17 @@ class DiskFull(e2elib.ProgramTest):
     def test_ok_on_a_full_disk_says_so_and_loses_nothing(self):
         before = self.cfg()
         self.start("launcher")
-        setup, (x, y, _, _) = self.display.open_setup(self.display.window(LAUNCHER))
-        self.display.click(x + PISTOL_CELL[0], y + PISTOL_CELL[1])
-        self.display.window("GetKeyForm")
+        setup, (x, y, _, _) = self.display.open_setup(self.display.window(MAIN_WINDOW.name))
+        self.display.click(x + SETUP_PISTOL_KEY[0], y + SETUP_PISTOL_KEY[1])
+        self.display.window(KEY_WINDOW.name)
         time.sleep(0.2)
         self.display.key("q")
-        self.wait_until(lambda: not self.display.visible("GetKeyForm"),
+        self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
                         message="the key capture dialog did not close")
 
         self.fill_disk()
-        self.display.click(x + OK_POINT[0], y + OK_POINT[1])
-        box = self.display.window(ERROR_BOX)
+        self.display.click(x + SETUP_OK.centre[0], y + SETUP_OK.centre[1])
+        box = self.display.window(ERROR_BOX.name)
         time.sleep(0.5)
         text = e2elib.read_text(self.display.window_shot(
             box, os.path.join(self.workdir, "disk-full.png")))
@@ -82,17 +81,17 @@ class DiskFull(e2elib.ProgramTest):
         # Nothing lost: the file as it was, nothing left beside it, the window still open.
         self.assertEqual(self.cfg(), before)
         self.assertEqual(sorted(os.listdir(self.game)), sorted(os.listdir(e2elib.EXAMPLES_DIR)))
-        self.assertTrue(self.display.visible("Setup"))
+        self.assertTrue(self.display.visible(SETUP_WINDOW.name))
 
         # With room again, the same OK saves the new key.
         bx, by, bw, bh = self.display.geometry(box)
         self.display.xdotool("mousemove", "--sync", bx + bw // 2, by + bh // 2)
         self.display.key("Return")
-        self.wait_until(lambda: not self.display.visible(ERROR_BOX),
+        self.wait_until(lambda: not self.display.visible(ERROR_BOX.name),
                         message="the error box did not close")
         os.remove(self.filler)
-        self.display.click(x + OK_POINT[0], y + OK_POINT[1])
-        self.wait_until(lambda: not self.display.visible("Setup"),
+        self.display.click(x + SETUP_OK.centre[0], y + SETUP_OK.centre[1])
+        self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
                         message="the setup window did not close on OK")
         lines = before.split(b"\r\n")
         lines[1] = b'bind Q "use Pistol"'

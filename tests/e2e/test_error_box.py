@@ -12,11 +12,8 @@ from PIL import ImageChops
 
 import e2elib
 import westonlib
-from e2elib import SETUP_REGION
+from program_windows import ERROR_BOX, MAIN_GO, MAIN_SETUP, MAIN_WINDOW
 
-LAUNCHER = "Vantorix Launcher"
-ERROR_BOX = "Vantorix : The Sel'var Threat Launcher"
-GO = (312 + 24, 144 + 15)
 # Text strokes and the edges of the icon and the button: a few per cent of a box at most.
 DARK_SHARE = 0.05
 
@@ -43,12 +40,12 @@ def check_box(test, name, shot, words):
 class ErrorBox(e2elib.ProgramTest):
     def launcher(self, env=None):
         self.start("launcher", env=env)
-        wid = self.display.window(LAUNCHER)
+        wid = self.display.window(MAIN_WINDOW.name)
         time.sleep(0.3)
         return self.display.geometry(wid)[:2]
 
     def check_box(self, name, words):
-        box = self.display.window(ERROR_BOX)
+        box = self.display.window(ERROR_BOX.name)
         time.sleep(0.5)
         check_box(self, name, self.display.window_shot(
             box, os.path.join(self.workdir, f"{name}.png")), words)
@@ -56,8 +53,7 @@ class ErrorBox(e2elib.ProgramTest):
     def test_box_over_the_setup_window(self):
         os.remove(os.path.join(self.game, "vantorix.cfg"))
         x, y = self.launcher()
-        rx, ry, rw, rh = SETUP_REGION
-        self.display.click(x + rx + rw // 2, y + ry + rh // 2)
+        self.display.click(x + MAIN_SETUP.centre[0], y + MAIN_SETUP.centre[1])
         self.check_box("setup window", ("cannot open file vantorix.cfg",
                                         "it is not in the game folder"))
 
@@ -65,7 +61,7 @@ class ErrorBox(e2elib.ProgramTest):
         # No Wine anywhere: Start reports it.
         os.remove(os.path.join(self.bindir, "wine"))
         x, y = self.launcher(env={"PATH": self.bindir})
-        self.display.click(x + GO[0], y + GO[1])
+        self.display.click(x + MAIN_GO.centre[0], y + MAIN_GO.centre[1])
         self.check_box("main window", ("cannot open file 3dfxrun.bat",
                                        "windows batch files need wine to run"))
 
@@ -79,8 +75,7 @@ class ErrorBoxOnWayland(westonlib.LauncherTest):
     def test_box_over_the_setup_window(self):
         os.remove(os.path.join(self.game, "vantorix.cfg"))
         (x, y), before = self.launcher()
-        rx, ry, rw, rh = SETUP_REGION
-        self.display.click(x + rx + rw // 2, y + ry + rh // 2)
+        self.display.click(x + MAIN_SETUP.centre[0], y + MAIN_SETUP.centre[1])
         # The box is up once the screen has changed and stays as it is.
         deadline = time.time() + 15
         last = None

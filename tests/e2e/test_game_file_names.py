@@ -10,16 +10,9 @@ import os
 import time
 
 import e2elib
-
-LAUNCHER = "Vantorix Launcher"
-ERROR_BOX = "Vantorix : The Sel'var Threat Launcher"
-# Client points and rectangles of the launcher's windows.
-GO = (312 + 24, 144 + 15)
-CHOICE_REGULAR = (232 + 10, 152 + 9)
-PISTOL_CELL = (112, 143, 38, 15)  # the Weap1 cell of the setup window
-SNIPE_CELL = (512, 143, 38, 15)  # the Item4 cell (Snipe Mode)
-OK_POINT = (456, 228)
-CANCEL_POINT = (516, 228)
+from program_windows import (ERROR_BOX, KEY_WINDOW, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_SETUP,
+                             MAIN_WINDOW, SETUP_CANCEL, SETUP_OK, SETUP_PISTOL_CELL,
+                             SETUP_PISTOL_KEY, SETUP_SNIPE_CELL, SETUP_WINDOW)
 
 CAPITALS = {"vantorix.cfg": "VANTORIX.CFG", "3dfxrun.bat": "3DFXRUN.BAT",
             "decafrun.bat": "DECAFRUN.BAT"}
@@ -48,14 +41,13 @@ class GameFileNames(e2elib.ProgramTest):
 
     def launcher(self):
         self.start("launcher")
-        wid = self.display.window(LAUNCHER)
+        wid = self.display.window(MAIN_WINDOW.name)
         time.sleep(0.3)
         self.origin = self.display.geometry(wid)[:2]
 
     def open_setup(self):
         """Clicks Setup on the launcher; the setup window, or an error box, follows."""
-        rx, ry, rw, rh = e2elib.SETUP_REGION
-        self.click(self.origin, (rx + rw // 2, ry + rh // 2))
+        self.click(self.origin, MAIN_SETUP.centre)
 
     def click(self, origin, point):
         self.display.click(origin[0] + point[0], origin[1] + point[1])
@@ -68,14 +60,14 @@ class GameFileNames(e2elib.ProgramTest):
 
     def error_box_text(self, name):
         """The text of the error box, once it is up; the box is then closed with Return."""
-        box = self.display.window(ERROR_BOX)
+        box = self.display.window(ERROR_BOX.name)
         time.sleep(0.5)
         shot = self.display.window_shot(box, os.path.join(self.workdir, f"{name}.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
             shot.save(os.path.join(shots, f"game_file_names_{name}.png"))
         text = e2elib.read_text(shot)
-        self.dismiss_box(box, ERROR_BOX)
+        self.dismiss_box(box, ERROR_BOX.name)
         return text
 
     def rebind_pistol_and_ok(self, cfg):
@@ -85,26 +77,27 @@ class GameFileNames(e2elib.ProgramTest):
             before = f.read()
         self.launcher()
         self.open_setup()
-        self.wait_until(lambda: self.display.visible("Setup") or self.display.visible(ERROR_BOX),
+        self.wait_until(lambda: (self.display.visible(SETUP_WINDOW.name)
+                                 or self.display.visible(ERROR_BOX.name)),
                         message="neither the setup window nor the error box came up")
         time.sleep(0.5)
-        if self.display.visible(ERROR_BOX):
+        if self.display.visible(ERROR_BOX.name):
             self.fail("the error box came up: " + self.error_box_text("setup-error"))
-        x, y, _, _ = self.display.geometry(self.display.window("Setup"))
+        x, y, _, _ = self.display.geometry(self.display.window(SETUP_WINDOW.name))
         shot = self.display.screenshot(os.path.join(self.workdir, "setup.png"))
-        for cell in (PISTOL_CELL, SNIPE_CELL):
+        for cell in (SETUP_PISTOL_CELL, SETUP_SNIPE_CELL):
             self.assertGreater(self.ink(shot, (x, y), cell), 10, f"no key shown in {cell}")
 
-        self.click((x, y), (PISTOL_CELL[0] + 4, PISTOL_CELL[1] + 7))
-        self.display.window("GetKeyForm")
+        self.click((x, y), SETUP_PISTOL_KEY)
+        self.display.window(KEY_WINDOW.name)
         time.sleep(0.2)
         self.display.key("q")
-        self.wait_until(lambda: not self.display.visible("GetKeyForm"),
+        self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
                         message="the key capture dialog did not close")
-        self.click((x, y), OK_POINT)
-        self.wait_until(lambda: not self.display.visible("Setup"),
+        self.click((x, y), SETUP_OK.centre)
+        self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
                         message="the setup window did not close on OK")
-        self.assertFalse(self.display.visible(ERROR_BOX))
+        self.assertFalse(self.display.visible(ERROR_BOX.name))
         lines = before.split(b"\r\n")
         lines[1] = b'bind Q "use Pistol"'
         return b"\r\n".join(lines)
@@ -137,7 +130,8 @@ class GameFileNames(e2elib.ProgramTest):
 
     def assert_started(self, batch):
         """The launcher exited after one start of `cmd /c <batch>` through the fake Wine."""
-        self.wait_until(lambda: self.proc.poll() is not None or self.display.visible(ERROR_BOX),
+        self.wait_until(lambda: (self.proc.poll() is not None
+                                 or self.display.visible(ERROR_BOX.name)),
                         message="the launcher neither exited nor showed an error")
         if self.proc.poll() is None:
             self.fail("the error box came up: " + self.error_box_text("start-error"))
@@ -149,15 +143,15 @@ class GameFileNames(e2elib.ProgramTest):
     def test_start_runs_the_batch_file_of_capitals(self):
         self.rename(CAPITALS)
         self.launcher()
-        self.assertFalse(self.display.visible(ERROR_BOX))
-        self.click(self.origin, GO)
+        self.assertFalse(self.display.visible(ERROR_BOX.name))
+        self.click(self.origin, MAIN_GO.centre)
         self.assert_started("3DFXRUN.BAT")
 
     def test_start_runs_the_batch_file_of_mixed_case(self):
         self.rename(MIXED)
         self.launcher()
-        self.click(self.origin, CHOICE_REGULAR)
-        self.click(self.origin, GO)
+        self.click(self.origin, MAIN_REGULAR_BUTTON)
+        self.click(self.origin, MAIN_GO.centre)
         self.assert_started("DecafRun.bat")
 
     def test_two_names_for_one_file_are_reported_and_nothing_is_written(self):
@@ -176,20 +170,20 @@ class GameFileNames(e2elib.ProgramTest):
         self.open_setup()
         for attempt in ("open", "ok"):
             if attempt == "ok":
-                x, y, _, _ = self.display.geometry(self.display.window("Setup"))
-                self.click((x, y), OK_POINT)
+                x, y, _, _ = self.display.geometry(self.display.window(SETUP_WINDOW.name))
+                self.click((x, y), SETUP_OK.centre)
             text = self.error_box_text(f"two-names-setup-{attempt}")
             for words in ("cannot open file vantorix.cfg",
                           "holds both vantorix.cfg and vantorix.cfg",
                           "keep one of them"):
                 self.assertIn(words, text)
-        self.assertTrue(self.display.visible("Setup"))
-        self.click((x, y), CANCEL_POINT)
-        self.wait_until(lambda: not self.display.visible("Setup"),
+        self.assertTrue(self.display.visible(SETUP_WINDOW.name))
+        self.click((x, y), SETUP_CANCEL.centre)
+        self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
                         message="the setup window did not close on Cancel")
 
         # Start: the same for the batch file; nothing is started, the launcher stays.
-        self.click(self.origin, GO)
+        self.click(self.origin, MAIN_GO.centre)
         text = self.error_box_text("two-names-start")
         for words in ("cannot open file 3dfxrun.bat", "holds both 3dfxrun.bat and 3dfxrun.bat",
                       "keep one of them"):

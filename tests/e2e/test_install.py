@@ -22,13 +22,13 @@ import unittest
 from PIL import Image
 
 import e2elib
+from program_windows import (KEY_WINDOW, MAIN_WINDOW, SETUP_OK, SETUP_PISTOL_KEY, SETUP_WINDOW,
+                             SPLASH_SCREENS)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCRIPT = os.path.join(ROOT, "scripts", "install.sh")
 GAME_NAME = "Vantorix Gold 'n' \"q\" $HOME `x` \\ (1) #;~"
 GAME_FILES = sorted(os.listdir(e2elib.EXAMPLES_DIR))
-PISTOL_CELL = (112 + 4, 143 + 7)  # on the setup window, 550x250
-OK_POINT = (456, 228)
 
 
 def tree(path):
@@ -423,8 +423,9 @@ class InstalledPrograms(InstallCase):
         self.data = os.path.join(self.work, "xdg data ")  # XDG_DATA_HOME, set this time
         self.install_ok(self.game, data=self.data)
 
-    def launch(self, program, title):
-        """Starts the program's menu entry with gio; returns the window id and the pid."""
+    def launch(self, program, name):
+        """Starts the program's menu entry with gio; returns the id of its window known by
+        `name`, and the pid."""
         [entry] = glob.glob(os.path.join(self.data, "applications", f"vantorix-{program}-*"))
         # The test's own session bus stays: without an address, libdbus in the program would
         # launch a bus of its own, forking from a thread (a deadlock in a sanitizer build).
@@ -436,7 +437,7 @@ class InstalledPrograms(InstallCase):
                                     stdout=log, stderr=subprocess.STDOUT, timeout=30).returncode
         with open(log_path, errors="replace") as log:
             self.assertEqual(status, 0, log.read())
-        window = self.display.window(title)
+        window = self.display.window(name)
         pid = int(self.display.xdotool("getwindowpid", window))
         # Exec= named the installed program, Path= made the game folder its working folder.
         self.assertEqual(os.readlink(f"/proc/{pid}/exe"), os.path.join(self.game, program))
@@ -451,34 +452,32 @@ class InstalledPrograms(InstallCase):
             pass
 
     def test_the_splash_entry_starts_the_splash_program(self):
-        self.launch("splash", "Splash1")
+        self.launch("splash", SPLASH_SCREENS[0].name)
 
     def test_the_launcher_entry_reads_and_writes_the_game_folders_keys(self):
-        main, _ = self.launch("launcher", "Vantorix Launcher")
+        main, _ = self.launch("launcher", MAIN_WINDOW.name)
         setup, (x, y, w, h) = self.display.open_setup(main)
-        self.assertEqual((w, h), (550, 250))
+        self.assertEqual((w, h), SETUP_WINDOW.size)
         shot = self.display.screenshot(os.path.join(self.work, "setup.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
             shot.save(os.path.join(shots, "installed_setup.png"))
-        # No error box: the main window and the setup window are all there is. (Each window
-        # carries its caption as its role; an error box has none.)
-        names = [self.display.text_property(wid, "WM_WINDOW_ROLE") for wid in
-                 self.display.xdotool("search", "--onlyvisible", "--class", ".").split()]
-        self.assertEqual(sorted(names, key=str), ["Setup", "Vantorix Launcher"])
+        # No error box: the main window and the setup window are all there is.
+        names = [name for _, name in self.display.names()]
+        self.assertEqual(sorted(names, key=str), sorted([MAIN_WINDOW.name, SETUP_WINDOW.name]))
 
         # A key re-bound and saved lands in the game folder's binding file: the window had
         # read it (until then it neither re-binds nor saves).
         cfg = os.path.join(self.game, "vantorix.cfg")
         with open(cfg, "rb") as f:
             before = f.read()
-        self.display.click(x + PISTOL_CELL[0], y + PISTOL_CELL[1])
-        self.display.window("GetKeyForm")
+        self.display.click(x + SETUP_PISTOL_KEY[0], y + SETUP_PISTOL_KEY[1])
+        self.display.window(KEY_WINDOW.name)
         time.sleep(0.2)
         self.display.key("q")
-        self.display.click(x + OK_POINT[0], y + OK_POINT[1])
+        self.display.click(x + SETUP_OK.centre[0], y + SETUP_OK.centre[1])
         deadline = time.time() + 10
-        while self.display.visible("Setup") and time.time() < deadline:
+        while self.display.visible(SETUP_WINDOW.name) and time.time() < deadline:
             time.sleep(0.05)
         lines = before.split(b"\r\n")
         lines[1] = b'bind Q "use Pistol"'

@@ -13,6 +13,7 @@ import time
 import e2elib
 import test_setup
 import test_splash
+from program_windows import KEY_WINDOW, SETUP_OK, SETUP_PISTOL_KEY, SETUP_WINDOW
 
 # X keycodes of the physical keys, named by their labels on a US keyboard.
 KEY_1, KEY_5 = 10, 14
@@ -101,15 +102,15 @@ class KeyCapture(test_setup.SetupWindow):
         level = 1 if num_lock else 0
         self.assertEqual(keysyms(self.display, keycode)[level], keysym)
 
-        self.display.click(x + test_setup.PISTOL_CELL[0], y + test_setup.PISTOL_CELL[1])
-        self.display.window("GetKeyForm")
+        self.display.click(x + SETUP_PISTOL_KEY[0], y + SETUP_PISTOL_KEY[1])
+        self.display.window(KEY_WINDOW.name)
         time.sleep(0.2)
         press_keycode(self.display, keycode)
         # The key reached the dialog: it closes whether it took the key or cancelled.
-        self.wait_until(lambda: not self.display.visible("GetKeyForm"),
+        self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
                         message="the key capture dialog did not close on the key")
-        self.display.click(x + test_setup.OK_POINT[0], y + test_setup.OK_POINT[1])
-        self.wait_until(lambda: not self.display.visible("Setup"),
+        self.display.click(x + SETUP_OK.centre[0], y + SETUP_OK.centre[1])
+        self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
                         message="the setup window did not close on OK")
 
         if not bound:
@@ -140,7 +141,7 @@ class SplashTyping(test_splash.SplashScreens):
 
     def start_splash(self, layout="us"):
         self.start("splash")
-        self.wait_for_screen("Splash1")
+        self.wait_for_screen(test_splash.SCREENS[0])
         set_layout(self.display, layout)
 
     def test_keys_that_type_nothing_leave_the_screen(self):
@@ -148,21 +149,21 @@ class SplashTyping(test_splash.SplashScreens):
         for keys in ("Delete", "alt+a", "alt+Return", "alt+space"):
             self.display.key(keys)
             time.sleep(0.3)
-            self.assertEqual(self.visible_screens(), ["Splash1"], f"{keys} moved it on")
+            self.assertEqual(self.visible_screens(), test_splash.SCREENS[:1], f"{keys} moved it on")
         self.assertIsNone(self.proc.poll())
         # A typed letter moves on.
         self.display.key("a")
-        self.wait_for_screen("Splash2")
+        self.wait_for_screen(test_splash.SCREENS[1])
 
     def test_ctrl_letter_types_its_control_character(self):
         self.start_splash()
         self.display.key("ctrl+a")
-        self.wait_for_screen("Splash2")
+        self.wait_for_screen(test_splash.SCREENS[1])
 
     def test_a_cyrillic_letter_types(self):
         self.start_splash("ru")
         press_keycode(self.display, KEY_Q)
-        self.wait_for_screen("Splash2")
+        self.wait_for_screen(test_splash.SCREENS[1])
 
 
 if __name__ == "__main__":

@@ -2,34 +2,26 @@
 """The launcher's main window on a real X display: outline, click-through, dragging, Exit.
 Start has tests of its own (test_start.py, test_wine.py)."""
 
-import os
 import time
 
-from PIL import Image
-
 import e2elib
-from e2elib import SCREEN_H, SCREEN_W, YELLOW
+from e2elib import YELLOW
+from program_windows import (ABOUT_WINDOW, KEY_WINDOW, LAUNCHER_TITLE, MAIN_ABOUT,
+                             MAIN_CHOICE_REGULAR, MAIN_CONTROLS, MAIN_EXIT, MAIN_WINDOW,
+                             SETUP_PISTOL_KEY, SETUP_WINDOW)
 
-ART = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "launcher", "main.png")
-W, H = 406, 180
-TITLE = "Vantorix : The Sel'var Threat Launcher"
-ABOUT_LABEL = (336 + 32, 130 + 7)  # the centre of "About..."
-# Controls of the main window (client rectangles): no drag starts on them.
-CONTROLS = [(360, 144, 43, 30), (312, 144, 49, 30), (16, 149, 57, 25), (336, 130, 64, 14),
-            (334, 112, 64, 14), (160, 152, 57, 19), (232, 152, 73, 19)]
+W, H = MAIN_WINDOW.size
 
 
 def art_points():
     """A cut-out point and a background point of the art, each well inside its own kind."""
-    art = Image.open(ART).convert("RGB")
-    px = art.load()
+    px = e2elib.art(MAIN_WINDOW).load()
 
     def all_of(x, y, pred):
         return all(pred(px[x + dx, y + dy]) for dx in range(-3, 4) for dy in range(-3, 4))
 
     def in_control(x, y):
-        return any(cx - 4 <= x < cx + cw + 4 and cy - 4 <= y < cy + ch + 4
-                   for cx, cy, cw, ch in CONTROLS)
+        return any(control.near((x, y)) for control in MAIN_CONTROLS)
 
     cut = next((x, y) for y in range(20, H - 20, 3) for x in range(20, W - 20, 3)
                if all_of(x, y, lambda p: p == YELLOW))
@@ -41,25 +33,20 @@ def art_points():
 class LauncherWindow(e2elib.ProgramTest):
     def launcher(self):
         self.start("launcher")
-        wid = self.display.window("Vantorix Launcher")
+        wid = self.display.window(MAIN_WINDOW.name)
         time.sleep(0.3)
         return wid
-
-    def window_under(self, x, y):
-        self.display.xdotool("mousemove", "--sync", x, y)
-        out = self.display.xdotool("getmouselocation", "--shell")
-        return dict(line.split("=", 1) for line in out.splitlines())["WINDOW"]
 
     def test_window_is_centred_and_cut_to_its_outline(self):
         wid = self.launcher()
         x, y, w, h = self.display.geometry(wid)
         self.assertEqual((w, h), (W, H))
-        self.assertEqual((x, y), ((SCREEN_W - W) // 2, (SCREEN_H - H) // 2))
+        self.assertEqual((x, y), e2elib.centred((W, H)))
         shot = self.display.screenshot()
         yellow = sum(1 for p in shot.getdata() if p == YELLOW)
         self.assertEqual(yellow, 0, "yellow pixels of the art are on the screen")
         # Where the art is not yellow, the screen shows the art.
-        art = Image.open(ART).convert("RGB")
+        art = e2elib.art(MAIN_WINDOW)
         cut, back = art_points()
         self.assertEqual(shot.getpixel((x + back[0], y + back[1])), art.getpixel(back))
         self.assertNotEqual(shot.getpixel((x + cut[0], y + cut[1])), YELLOW)
@@ -69,31 +56,31 @@ class LauncherWindow(e2elib.ProgramTest):
         once, whichever of the launcher's windows is up."""
         main = self.launcher()
         x, y, _, _ = self.display.geometry(main)
-        seen = {"Vantorix Launcher": main}
+        seen = {MAIN_WINDOW.name: main}
         _, (sx, sy, _, _) = self.display.open_setup(main)
-        seen["Setup"] = self.display.window("Setup")
-        self.display.click(sx + 112 + 4, sy + 143 + 7)  # the Pistol key cell
-        seen["GetKeyForm"] = self.display.window("GetKeyForm")
+        seen[SETUP_WINDOW.name] = self.display.window(SETUP_WINDOW.name)
+        self.display.click(sx + SETUP_PISTOL_KEY[0], sy + SETUP_PISTOL_KEY[1])
+        seen[KEY_WINDOW.name] = self.display.window(KEY_WINDOW.name)
         titles = {name: (self.display.title(wid), self.display.text_property(wid, "WM_NAME"))
                   for name, wid in seen.items()}
         self.display.key("Escape")  # ends the key capture
         self.display.key("Escape")  # closes the setup window
-        self.wait_until(lambda: not self.display.visible("Setup"))
-        lx, ly = ABOUT_LABEL
+        self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name))
+        lx, ly = MAIN_ABOUT.centre
         self.display.click(x + lx, y + ly)
-        about = self.display.window("About...")
-        titles["About..."] = (self.display.title(about),
-                              self.display.text_property(about, "WM_NAME"))
-        self.assertEqual(titles, {name: (TITLE, TITLE) for name in titles})
+        about = self.display.window(ABOUT_WINDOW.name)
+        titles[ABOUT_WINDOW.name] = (self.display.title(about),
+                                     self.display.text_property(about, "WM_NAME"))
+        self.assertEqual(titles, {name: (LAUNCHER_TITLE, LAUNCHER_TITLE) for name in titles})
 
     def test_clicks_on_cut_out_points_fall_through(self):
         wid = self.launcher()
         x, y, _, _ = self.display.geometry(wid)
         cut, back = art_points()
-        self.assertNotEqual(self.window_under(x + cut[0], y + cut[1]), wid)
-        self.assertEqual(self.window_under(x + back[0], y + back[1]), wid)
+        self.assertNotEqual(self.display.window_under(x + cut[0], y + cut[1]), wid)
+        self.assertEqual(self.display.window_under(x + back[0], y + back[1]), wid)
         # A corner of the bounding box is cut out too.
-        self.assertNotEqual(self.window_under(x + 1, y + 1), wid)
+        self.assertNotEqual(self.display.window_under(x + 1, y + 1), wid)
         self.display.click(x + cut[0], y + cut[1])
         self.assertIsNone(self.proc.poll())
         self.assertEqual(self.display.geometry(wid)[:2], (x, y))
@@ -107,20 +94,21 @@ class LauncherWindow(e2elib.ProgramTest):
                         message=f"window at {self.display.geometry(wid)[:2]}, not moved by (60, -40)")
         # The art moved with it, drawn in full.
         shot = self.display.screenshot()
-        art = Image.open(ART).convert("RGB")
+        art = e2elib.art(MAIN_WINDOW)
         self.assertEqual(shot.getpixel((x + 60 + back[0], y - 40 + back[1])), art.getpixel(back))
 
     def test_pressing_on_a_radio_button_does_not_move_the_window(self):
         wid = self.launcher()
         x, y, _, _ = self.display.geometry(wid)
-        self.display.drag(x + 260, y + 161, x + 330, y + 100)
+        rx, ry = MAIN_CHOICE_REGULAR.at(28)  # on the "Others" choice
+        self.display.drag(x + rx, y + ry, x + 330, y + 100)
         time.sleep(0.3)
         self.assertEqual(self.display.geometry(wid)[:2], (x, y))
 
     def test_exit_closes_the_launcher(self):
         wid = self.launcher()
         x, y, _, _ = self.display.geometry(wid)
-        self.display.click(x + 360 + 21, y + 144 + 15)
+        self.display.click(x + MAIN_EXIT.centre[0], y + MAIN_EXIT.centre[1])
         self.assertEqual(self.wait_exit(), 0)
         self.assertEqual(self.started(), [])
 

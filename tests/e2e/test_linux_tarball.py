@@ -32,6 +32,7 @@ import test_setup
 import test_splash
 import test_start
 import test_wayland
+from program_windows import MAIN_WINDOW
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -299,7 +300,7 @@ class TarballStart(InRoot, test_start.Start):
 class TarballSplash(InRoot, test_splash.SplashScreens):
     def test_loads_nothing_from_outside_but_the_base(self):
         self.start("splash")
-        self.wait_for_screen("Splash1")
+        self.wait_for_screen(test_splash.SCREENS[0])
         self.assert_loads_only_the_folder_and_the_base(self.proc.pid)
 
 
@@ -369,7 +370,7 @@ class TarballInstall(InRoot, e2elib.ProgramTest):
         # launcher shows its window and loads what it needs from the game folder.
         self.programs_from = self.game
         self.start("launcher")
-        self.display.window("Vantorix Launcher")
+        self.display.window(MAIN_WINDOW.name)
         self.assert_loads_only_the_folder_and_the_base(self.proc.pid)
         self.proc.kill()
         self.proc.wait(timeout=10)

@@ -30,6 +30,7 @@ import test_install
 import test_launcher
 import test_splash
 from e2elib import SCREEN_H, SCREEN_W, YELLOW
+from program_windows import MAIN_CONTROLS, MAIN_WINDOW, SPLASH_SCREENS
 
 ROOT = debianroot.ROOT
 SUITE = "bookworm"
@@ -57,7 +58,7 @@ def launcher_mismatch(shot):
     """Why the screenshot `shot` does not show the launcher's window in its centre, or None."""
     w, h = test_launcher.W, test_launcher.H
     x0, y0 = (SCREEN_W - w) // 2, (SCREEN_H - h) // 2
-    art = Image.open(test_launcher.ART).convert("RGB")
+    art = Image.open(MAIN_WINDOW.art).convert("RGB")
     if any(p == YELLOW for p in shot.getdata()):
         return "yellow pixels of the art are on the screen: the window is not cut out"
     cut, back = test_launcher.art_points()
@@ -66,7 +67,7 @@ def launcher_mismatch(shot):
         for x in range(0, w, 2):
             want = art.getpixel((x, y))
             if want == YELLOW or any(cx - 4 <= x < cx + cw + 4 and cy - 4 <= y < cy + ch + 4
-                                     for cx, cy, cw, ch in test_launcher.CONTROLS):
+                                     for cx, cy, cw, ch in MAIN_CONTROLS):
                 continue
             compared += 1
             wrong += shot.getpixel((x0 + x, y0 + y)) != want
@@ -80,7 +81,7 @@ def launcher_mismatch(shot):
 def splash_mismatch(shot):
     """Why the screenshot `shot` does not show the splash's first screen, or None."""
     x0, y0 = (SCREEN_W - test_splash.W) // 2, (SCREEN_H - test_splash.H) // 2
-    art = Image.open(os.path.join(test_splash.ART_DIR, "splash1.bmp")).convert("RGB")
+    art = Image.open(SPLASH_SCREENS[0].art).convert("RGB")
     points = test_splash.sample_points()
     wrong = [p for p in points if max(abs(a - b) for a, b in zip(
         art.getpixel(p), shot.getpixel((x0 + p[0], y0 + p[1])))) > test_splash.TOLERANCE]
@@ -184,7 +185,7 @@ class NewSystem(unittest.TestCase):
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.addCleanup(e2elib.end_group, proc)
         display.program_state = lambda: f"run.sh: {proc.poll()}"
-        wid = display.window("Vantorix Launcher", timeout=120)
+        wid = display.window(MAIN_WINDOW.name, timeout=120)
         self.assertEqual(display.geometry(wid)[2:], (test_launcher.W, test_launcher.H))
         e2elib.end_group(proc)
 

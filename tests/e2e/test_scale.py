@@ -6,23 +6,19 @@ drawn in the art still take the clicks meant for them."""
 import os
 import time
 
-from PIL import Image
-
 import e2elib
 from e2elib import YELLOW
-from test_launcher import CONTROLS
+from program_windows import (MAIN_CHOICE_REGULAR, MAIN_CONTROLS, MAIN_EXIT, MAIN_GO, MAIN_SETUP,
+                             MAIN_WINDOW, SETUP_OK, SETUP_WINDOW)
 
-ART = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "launcher", "main.png")
-W, H = 406, 180
+W, H = MAIN_WINDOW.size
 SCALE = 2
 # Points of the main window, in the art's pixels: on the words drawn in the art, and on the
 # text of the "Others" choice (right of its round button).
-SETUP_WORD = (16 + 57 // 2, 149 + 25 // 2)
-START_WORD = (312 + 49 // 2, 144 + 15)
-EXIT_WORD = (360 + 43 // 2, 144 + 15)
-OTHERS_TEXT = (232 + 40, 152 + 9)
-# The setup window's OK, in its art's pixels.
-SETUP_OK = (432 + 24, 208 + 20)
+SETUP_WORD = MAIN_SETUP.centre
+START_WORD = MAIN_GO.centre
+EXIT_WORD = MAIN_EXIT.centre
+OTHERS_TEXT = MAIN_CHOICE_REGULAR.at(40)
 
 
 def close(a, b, tolerance=12):
@@ -44,7 +40,7 @@ class DoubleSize(e2elib.ProgramTest):
 
     def launcher(self):
         self.start("launcher", env={"QT_SCALE_FACTOR": str(SCALE)})
-        wid = self.display.window("Vantorix Launcher")
+        wid = self.display.window(MAIN_WINDOW.name)
         time.sleep(0.5)
         self.wid = wid
         self.origin = self.display.geometry(wid)[:2]
@@ -57,11 +53,6 @@ class DoubleSize(e2elib.ProgramTest):
     def click(self, point):
         self.display.click(*self.at(point))
 
-    def window_under(self, point):
-        self.display.xdotool("mousemove", "--sync", *point)
-        out = self.display.xdotool("getmouselocation", "--shell")
-        return dict(line.split("=", 1) for line in out.splitlines())["WINDOW"]
-
     def test_outline_and_art_line_up_at_double_size(self):
         behind = self.display.screenshot()
         wid = self.launcher()
@@ -73,12 +64,11 @@ class DoubleSize(e2elib.ProgramTest):
             window.save(os.environ["VANTORIX_SHOT"])  # to look at
         self.assertFalse(any(p == YELLOW for p in window.getdata()),
                          "yellow pixels of the art are on the screen")
-        art = Image.open(ART).convert("RGB")
+        art = e2elib.art(MAIN_WINDOW)
         # Inside the outline the screen shows the art, point for point at twice the distance
         # (apart from the controls, which draw their text over it).
         inside = [(px, py) for px, py in uniform_points(art, lambda p: p != YELLOW)
-                  if not any(cx - 4 <= px < cx + cw + 4 and cy - 4 <= py < cy + ch + 4
-                             for cx, cy, cw, ch in CONTROLS)]
+                  if not any(control.near((px, py)) for control in MAIN_CONTROLS)]
         self.assertGreater(len(inside), 100)
         wrong = [(p, window.getpixel((SCALE * p[0], SCALE * p[1])), art.getpixel(p))
                  for p in inside
@@ -91,20 +81,21 @@ class DoubleSize(e2elib.ProgramTest):
         for p in cut[:: max(1, len(cut) // 20)]:
             screen = self.at(p)
             self.assertEqual(shot.getpixel(screen), behind.getpixel(screen), p)
-        self.assertNotEqual(self.window_under(self.at(cut[len(cut) // 2])), wid)
-        self.assertEqual(self.window_under(self.at(inside[len(inside) // 2])), wid)
-        self.assertNotEqual(self.window_under((x + 1, y + 1)), wid)
+        self.assertNotEqual(self.display.window_under(*self.at(cut[len(cut) // 2])), wid)
+        self.assertEqual(self.display.window_under(*self.at(inside[len(inside) // 2])), wid)
+        self.assertNotEqual(self.display.window_under(x + 1, y + 1), wid)
 
     def test_setup_word_opens_the_setup_window_at_double_size(self):
         self.launcher()
         self.click(SETUP_WORD)
-        setup = self.display.window("Setup")
+        setup = self.display.window(SETUP_WINDOW.name)
         time.sleep(0.5)
         sx, sy, sw, sh = self.display.geometry(setup)
-        self.assertEqual((sw, sh), (SCALE * 550, SCALE * 250))
+        self.assertEqual((sw, sh), tuple(SCALE * n for n in SETUP_WINDOW.size))
         # Its OK, drawn in its art, takes the click and closes it; the launcher stays.
-        self.display.click(sx + SCALE * SETUP_OK[0], sy + SCALE * SETUP_OK[1])
-        self.wait_until(lambda: not self.display.visible("Setup"),
+        ox, oy = SETUP_OK.centre
+        self.display.click(sx + SCALE * ox, sy + SCALE * oy)
+        self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
                         message="OK at double size did not close the setup window")
         self.assertIsNone(self.proc.poll())
 

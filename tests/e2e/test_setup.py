@@ -6,25 +6,19 @@ import os
 import time
 
 import e2elib
-from e2elib import SCREEN_H, SCREEN_W, YELLOW
-
-W, H = 550, 250
-PISTOL_CELL = (112 + 4, 143 + 7)  # on the letter of the Weap1 cell
-BLAZER_CELL = (112, 188, 38, 15)  # the Weap4 cell (Blaze Cannon), client rectangle
-SHOTGUN_CELL = (112, 158, 38, 15)  # the Weap2 cell, for comparison
-OK_POINT = (456, 228)
-CANCEL_POINT = (516, 228)
-PISTOL_CAPTION = (8 + 10, 145 + 7)  # on the plain caption "Pistol" (Label1)
-BACKGROUND_POINT = (300, 60)  # on the art's top band, covered by no control
+from e2elib import YELLOW
+from program_windows import (KEY_WINDOW, MAIN_WINDOW, SETUP_BACKGROUND, SETUP_BLAZER_CELL,
+                             SETUP_CANCEL, SETUP_OK, SETUP_PISTOL_CAPTION, SETUP_PISTOL_KEY,
+                             SETUP_SHOTGUN_CELL, SETUP_WINDOW, key_point)
 
 
 class SetupWindow(e2elib.ProgramTest):
     def open_setup(self):
         """Starts the launcher, clicks Setup and returns the setup window's (x, y)."""
         self.start("launcher")
-        _, (x, y, w, h) = self.display.open_setup(self.display.window("Vantorix Launcher"))
-        self.assertEqual((w, h), (W, H))
-        self.assertEqual((x, y), ((SCREEN_W - W) // 2, (SCREEN_H - H) // 2))
+        _, (x, y, w, h) = self.display.open_setup(self.display.window(MAIN_WINDOW.name))
+        self.assertEqual((w, h), SETUP_WINDOW.size)
+        self.assertEqual((x, y), e2elib.centred(SETUP_WINDOW.size))
         return x, y
 
     def cfg(self):
@@ -43,14 +37,14 @@ class SetupWindow(e2elib.ProgramTest):
         return max(lit) - min(lit) + 1 if lit else 0
 
     def rebind_pistol(self, x, y, key):
-        self.rebind(x, y, PISTOL_CELL, key)
+        self.rebind(x, y, SETUP_PISTOL_KEY, key)
 
     def rebind(self, x, y, point, key):
         self.display.click(x + point[0], y + point[1])
-        self.display.window("GetKeyForm")
+        self.display.window(KEY_WINDOW.name)
         time.sleep(0.2)
         self.display.key(key)
-        self.wait_until(lambda: not self.display.visible("GetKeyForm"),
+        self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
                         message="the key capture dialog did not close")
 
     def test_rebinding_a_key_and_ok_writes_the_file(self):
@@ -67,8 +61,8 @@ class SetupWindow(e2elib.ProgramTest):
 
         self.rebind_pistol(x, y, "q")
         self.assertEqual(self.cfg(), before, "the file changed before OK")
-        self.display.click(x + OK_POINT[0], y + OK_POINT[1])
-        self.wait_until(lambda: not self.display.visible("Setup"),
+        self.display.click(x + SETUP_OK.centre[0], y + SETUP_OK.centre[1])
+        self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
                         message="the setup window did not close on OK")
 
         lines = before.split(b"\r\n")
@@ -76,7 +70,7 @@ class SetupWindow(e2elib.ProgramTest):
         self.assertEqual(self.cfg(), b"\r\n".join(lines))
         # Back on the launcher, which is still running.
         self.assertIsNone(self.proc.poll())
-        self.assertTrue(self.display.visible("Vantorix Launcher"))
+        self.assertTrue(self.display.visible(MAIN_WINDOW.name))
 
     def test_a_bind_line_with_a_comment_is_rebound_in_place(self):
         """A player's `bind 4 "use Blazer" // my favourite` binds Blaze Cannon: the cell shows
@@ -89,16 +83,16 @@ class SetupWindow(e2elib.ProgramTest):
         x, y = self.open_setup()
 
         shot = self.display.screenshot(os.path.join(self.workdir, "comment.png"))
-        blazer = self.ink_width(shot, (x, y), BLAZER_CELL)
-        shotgun = self.ink_width(shot, (x, y), SHOTGUN_CELL)
+        blazer = self.ink_width(shot, (x, y), SETUP_BLAZER_CELL)
+        shotgun = self.ink_width(shot, (x, y), SETUP_SHOTGUN_CELL)
         self.assertGreater(shotgun, 0, "the Riot Shotgun cell shows no key")
         # One digit, as wide as the 2 of the cell above it.
         self.assertLessEqual(abs(blazer - shotgun), 2,
                              f"the Blaze Cannon cell is {blazer} px wide, not one digit")
 
-        self.rebind(x, y, (BLAZER_CELL[0] + 4, BLAZER_CELL[1] + 7), "b")
-        self.display.click(x + OK_POINT[0], y + OK_POINT[1])
-        self.wait_until(lambda: not self.display.visible("Setup"),
+        self.rebind(x, y, key_point(SETUP_BLAZER_CELL), "b")
+        self.display.click(x + SETUP_OK.centre[0], y + SETUP_OK.centre[1])
+        self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
                         message="the setup window did not close on OK")
         lines[4] = b'bind B "use Blazer" // my favourite'
         self.assertEqual(self.cfg(), b"\r\n".join(lines))
@@ -107,8 +101,8 @@ class SetupWindow(e2elib.ProgramTest):
         before = self.cfg()
         x, y = self.open_setup()
         self.rebind_pistol(x, y, "k")
-        self.display.click(x + CANCEL_POINT[0], y + CANCEL_POINT[1])
-        self.wait_until(lambda: not self.display.visible("Setup"),
+        self.display.click(x + SETUP_CANCEL.centre[0], y + SETUP_CANCEL.centre[1])
+        self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
                         message="the setup window did not close on Cancel")
         self.assertEqual(self.cfg(), before)
         self.assertIsNone(self.proc.poll())
@@ -117,14 +111,15 @@ class SetupWindow(e2elib.ProgramTest):
         """Pressing on a caption label and moving does not move the window; pressing on the
         background picture does, and the window follows the pointer."""
         x, y = self.open_setup()
-        setup = self.display.window("Setup")
-        cx, cy = PISTOL_CAPTION
+        setup = self.display.window(SETUP_WINDOW.name)
+        # On the plain caption "Pistol".
+        cx, cy = SETUP_PISTOL_CAPTION.at(10)
         self.display.drag(x + cx, y + cy, x + cx + 70, y + cy - 50)
         time.sleep(0.3)
         self.assertEqual(self.display.geometry(setup)[:2], (x, y),
                          "pressing on a caption label moved the window")
 
-        bx, by = BACKGROUND_POINT
+        bx, by = SETUP_BACKGROUND
         self.display.drag(x + bx, y + by, x + bx + 70, y + by - 50)
         self.wait_until(lambda: self.display.geometry(setup)[:2] == (x + 70, y - 50),
                         message="dragging the background did not move the window")

@@ -6,16 +6,12 @@ import os
 import random
 import subprocess
 
-from PIL import Image
-
 import e2elib
-from e2elib import SCREEN_H, SCREEN_W
+from program_windows import SPLASH_SCREENS, SPLASH_TITLE
 
-ART_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "splash")
-W, H = 640, 480
-X0, Y0 = (SCREEN_W - W) // 2, (SCREEN_H - H) // 2
-SCREENS = ["Splash1", "Splash2", "Splash3"]
-TITLE = "Vantorix Splash"
+W, H = SPLASH_SCREENS[0].size
+X0, Y0 = e2elib.centred((W, H))
+SCREENS = [screen.name for screen in SPLASH_SCREENS]
 # A pixel matches the art when no channel is further off than this.
 TOLERANCE = 8
 
@@ -50,7 +46,7 @@ class SplashScreens(e2elib.ProgramTest):
         x, y, w, h = self.display.geometry(wid)
         self.assertEqual((w, h), (W, H))
         self.assertEqual((x, y), (X0, Y0))
-        art = Image.open(os.path.join(ART_DIR, f"splash{number}.bmp")).convert("RGB")
+        art = e2elib.art(SPLASH_SCREENS[number - 1])
         points = sample_points()
 
         def mismatches():
@@ -70,7 +66,7 @@ class SplashScreens(e2elib.ProgramTest):
 
     def test_keys_walk_through_the_screens(self):
         self.start("splash")
-        wid = self.wait_for_screen("Splash1")
+        wid = self.wait_for_screen(SCREENS[0])
         self.assert_shows_art(wid, 1)
         # Kept above other windows, and carrying the program's icon (which may follow the
         # first frame by a moment).
@@ -85,14 +81,14 @@ class SplashScreens(e2elib.ProgramTest):
         # Keys that type nothing leave the screen as it is.
         for key in ("shift", "Left", "F1"):
             self.display.key(key)
-        self.assertEqual(self.visible_screens(), ["Splash1"])
+        self.assertEqual(self.visible_screens(), SCREENS[:1])
         self.assertIsNone(self.proc.poll())
 
         self.display.key("space")
-        wid = self.wait_for_screen("Splash2")
+        wid = self.wait_for_screen(SCREENS[1])
         self.assert_shows_art(wid, 2)
         self.display.key("Return")
-        wid = self.wait_for_screen("Splash3")
+        wid = self.wait_for_screen(SCREENS[2])
         self.assert_shows_art(wid, 3)
         self.display.key("a")
         self.assertEqual(self.wait_exit(), 0)
@@ -105,8 +101,8 @@ class SplashScreens(e2elib.ProgramTest):
                 self.assert_shows_art(wid, 1)
             # The task bar and the window switcher read the program's title, once, whichever
             # screen is up.
-            self.assertEqual(self.display.title(wid), TITLE)
-            self.assertEqual(self.display.text_property(wid, "WM_NAME"), TITLE)
+            self.assertEqual(self.display.title(wid), SPLASH_TITLE)
+            self.assertEqual(self.display.text_property(wid, "WM_NAME"), SPLASH_TITLE)
             self.display.click(X0 + 100 * number, Y0 + 80 * number)
         self.assertEqual(self.wait_exit(), 0)
 

@@ -8,12 +8,7 @@ import os
 import time
 
 import e2elib
-
-# Client points of the main window's controls.
-GO = (312 + 24, 144 + 15)
-CHOICE_REGULAR = (232 + 10, 152 + 9)
-LAUNCHER = "Vantorix Launcher"
-ERROR_BOX = "Vantorix : The Sel'var Threat Launcher"
+from program_windows import ERROR_BOX, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_WINDOW
 # The launcher's grace time for Wine, in seconds (BatchFile::graceTimeMs).
 GRACE = 3.0
 
@@ -39,12 +34,16 @@ class Start(e2elib.ProgramTest):
         self.addCleanup(os.close, write_end)
         self.start("launcher", env={"WINEPREFIX": self.prefix, **(env or {})}, stdin=read_end)
         os.close(read_end)
-        wid = self.display.window(LAUNCHER)
+        wid = self.display.window(MAIN_WINDOW.name)
         time.sleep(0.3)
         self.origin = self.display.geometry(wid)[:2]
 
     def click(self, point):
         self.display.click(self.origin[0] + point[0], self.origin[1] + point[1])
+
+    def point_at(self, point):
+        self.display.xdotool("mousemove", "--sync", self.origin[0] + point[0],
+                             self.origin[1] + point[1])
 
     def assert_game_started(self, batch, program):
         """The launcher exited 0 after one start of `program` as `<program> cmd /c <batch>`
@@ -69,33 +68,33 @@ class Start(e2elib.ProgramTest):
 
     def test_start_in_3dfx_mode_runs_3dfxrun_with_wine_and_exits(self):
         self.launcher()
-        self.click(GO)
+        self.click(MAIN_GO.centre)
         self.assert_game_started("3dfxrun.bat", os.path.join(self.bindir, "wine"))
 
     def test_start_in_others_mode_runs_decafrun_with_wine_and_exits(self):
         self.launcher()
-        self.click(CHOICE_REGULAR)
-        self.click(GO)
+        self.click(MAIN_REGULAR_BUTTON)
+        self.click(MAIN_GO.centre)
         self.assert_game_started("decafrun.bat", os.path.join(self.bindir, "wine"))
 
     def test_wine_variable_names_the_program(self):
         # Another name, elsewhere; the fake wine on PATH is there too and must not be used.
         chosen = self.fake_wine(os.path.join(self.workdir, "opt", "bin", "wine-devel"))
         self.launcher(env={"WINE": chosen})
-        self.click(GO)
+        self.click(MAIN_GO.centre)
         self.assert_game_started("3dfxrun.bat", chosen)
 
     def close_box(self, box):
         """Presses Return on the error box; the launcher is still there afterwards."""
-        self.dismiss_box(box, ERROR_BOX)
+        self.dismiss_box(box, ERROR_BOX.name)
         self.assertIsNone(self.proc.poll())
-        self.assertTrue(self.display.visible(LAUNCHER))
+        self.assertTrue(self.display.visible(MAIN_WINDOW.name))
 
     def test_start_watches_wine_for_the_grace_time_and_ignores_more_clicks(self):
         # The game keeps running: the launcher closes once the grace time is over, and a
         # second click meanwhile starts nothing.
         self.launcher()
-        self.display.xdotool("mousemove", "--sync", self.origin[0] + GO[0], self.origin[1] + GO[1])
+        self.point_at(MAIN_GO.centre)
         clicked = time.monotonic()
         self.display.xdotool("click", 1)
         time.sleep(0.5)
@@ -110,7 +109,7 @@ class Start(e2elib.ProgramTest):
         with open(os.path.join(self.bindir, "wine"), "w") as f:
             f.write("#!/bin/sh\ntouch " + os.path.join(self.starts, "ran") + "\nexit 0\n")
         self.launcher()
-        self.display.xdotool("mousemove", "--sync", self.origin[0] + GO[0], self.origin[1] + GO[1])
+        self.point_at(MAIN_GO.centre)
         clicked = time.monotonic()
         self.display.xdotool("click", 1)
         self.assertEqual(self.wait_exit(), 0)
@@ -122,8 +121,8 @@ class Start(e2elib.ProgramTest):
             f.write(FAILING_WINE.format(starts=self.starts))
         self.launcher()
         for start in (1, 2):
-            self.click(GO)
-            box = self.display.window(ERROR_BOX, timeout=GRACE + 5)
+            self.click(MAIN_GO.centre)
+            box = self.display.window(ERROR_BOX.name, timeout=GRACE + 5)
             time.sleep(0.3)
             text = e2elib.read_text(self.display.window_shot(
                 box, os.path.join(self.workdir, f"wine-failed-{start}.png")))
@@ -140,11 +139,11 @@ class Start(e2elib.ProgramTest):
         # PATH holds no wine (the machine's /usr/bin is left out); WINE is not set.
         os.remove(os.path.join(self.bindir, "wine"))
         self.launcher(env={"PATH": self.bindir})
-        self.click(GO)
-        box = self.display.window(ERROR_BOX)
+        self.click(MAIN_GO.centre)
+        box = self.display.window(ERROR_BOX.name)
         self.display.screenshot(os.path.join(self.workdir, "no-wine.png"))
         self.assertIsNone(self.proc.poll())
-        self.assertTrue(self.display.visible(LAUNCHER))
+        self.assertTrue(self.display.visible(MAIN_WINDOW.name))
         # OK ends the box; the launcher is still there, nothing was started.
         self.close_box(box)
         self.assertEqual(self.started(), [])

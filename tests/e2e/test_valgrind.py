@@ -12,7 +12,8 @@ import time
 import xml.etree.ElementTree as ET
 
 import e2elib
-from e2elib import SCREEN_H, SCREEN_W
+from program_windows import (ABOUT_WINDOW, MAIN_ABOUT, MAIN_EXIT, MAIN_SETUP, MAIN_WINDOW,
+                             SETUP_CANCEL, SETUP_WINDOW, SPLASH_SCREENS)
 
 ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 # Our code: these folders of the source tree, and the code generated from them in the build.
@@ -21,18 +22,6 @@ VALGRIND = shutil.which("valgrind")
 ERROR_EXIT = 97
 # Under memcheck the programs run many times slower than usual.
 WAIT = 120
-
-MAIN_W, MAIN_H = 406, 180
-SETUP_REGION = (16, 149, 57, 25)
-ABOUT_LABEL = (336, 130, 64, 14)
-EXIT_REGION = (360, 144, 43, 30)
-SETUP_CANCEL = (516, 228)
-SPLASH_W, SPLASH_H = 640, 480
-
-
-def centre(rect):
-    x, y, w, h = rect
-    return x + w // 2, y + h // 2
 
 
 def sanitized(path):
@@ -173,41 +162,42 @@ class UnderValgrind(e2elib.ProgramTest):
 
     def test_launcher(self):
         started = self.start_under_valgrind("launcher")
-        main = self.wait_window("Vantorix Launcher")
+        main = self.wait_window(MAIN_WINDOW.name)
         mx, my, w, h = self.display.geometry(main)
-        self.assertEqual((w, h), (MAIN_W, MAIN_H))
+        self.assertEqual((w, h), MAIN_WINDOW.size)
 
         # Setup, then Cancel.
-        self.display.click(mx + centre(SETUP_REGION)[0], my + centre(SETUP_REGION)[1])
-        setup = self.wait_window("Setup")
+        self.display.click(mx + MAIN_SETUP.centre[0], my + MAIN_SETUP.centre[1])
+        setup = self.wait_window(SETUP_WINDOW.name)
         sx, sy, _, _ = self.display.geometry(setup)
-        self.display.click(sx + SETUP_CANCEL[0], sy + SETUP_CANCEL[1])
-        self.wait_until(lambda: not self.display.visible("Setup"), timeout=WAIT,
+        self.display.click(sx + SETUP_CANCEL.centre[0], sy + SETUP_CANCEL.centre[1])
+        self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name), timeout=WAIT,
                         message="the setup window did not close on Cancel")
 
         # About..., then Escape (with no window manager the keys follow the pointer).
-        self.display.click(mx + centre(ABOUT_LABEL)[0], my + centre(ABOUT_LABEL)[1])
-        about = self.wait_window("About...")
+        self.display.click(mx + MAIN_ABOUT.centre[0], my + MAIN_ABOUT.centre[1])
+        about = self.wait_window(ABOUT_WINDOW.name)
         ax, ay, aw, ah = self.display.geometry(about)
         self.display.xdotool("mousemove", "--sync", ax + aw // 2, ay + ah // 2)
         time.sleep(0.5)
         self.display.key("Escape")
-        self.wait_until(lambda: not self.display.visible("About..."), timeout=WAIT,
+        self.wait_until(lambda: not self.display.visible(ABOUT_WINDOW.name), timeout=WAIT,
                         message="the about window did not close on Escape")
 
         # Exit.
-        self.display.click(mx + centre(EXIT_REGION)[0], my + centre(EXIT_REGION)[1])
+        self.display.click(mx + MAIN_EXIT.centre[0], my + MAIN_EXIT.centre[1])
         self.finish("launcher", started)
         self.assertEqual(self.started(), [])
 
     def test_splash(self):
         started = self.start_under_valgrind("splash")
-        screens = ["Splash1", "Splash2", "Splash3"]
-        self.wait_window("Splash1")
-        x0, y0 = (SCREEN_W - SPLASH_W) // 2, (SCREEN_H - SPLASH_H) // 2
-        self.display.xdotool("mousemove", "--sync", x0 + SPLASH_W // 2, y0 + SPLASH_H // 2)
+        screens = [screen.name for screen in SPLASH_SCREENS]
+        self.wait_window(screens[0])
+        size = SPLASH_SCREENS[0].size
+        x0, y0 = e2elib.centred(size)
+        self.display.xdotool("mousemove", "--sync", x0 + size[0] // 2, y0 + size[1] // 2)
         time.sleep(0.5)
-        for key, after in (("space", "Splash2"), ("Return", "Splash3"), ("a", None)):
+        for key, after in (("space", screens[1]), ("Return", screens[2]), ("a", None)):
             self.display.key(key)
             if after:
                 self.wait_until(

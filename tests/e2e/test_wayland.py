@@ -5,7 +5,8 @@ moves a window (the compositor moves it)."""
 import e2elib
 import westonlib
 from e2elib import YELLOW
-from westonlib import DESKTOP, MAIN, MAIN_CONTROLS, OUTPUT_H, OUTPUT_W, SETUP, yellow_pixels
+from program_windows import MAIN_CONTROLS
+from westonlib import DESKTOP, MAIN, OUTPUT_H, OUTPUT_W, SETUP, yellow_pixels
 
 
 def differing(shot, expected, origin, points):

@@ -7,7 +7,8 @@ import time
 import e2elib
 import westonlib
 from e2elib import YELLOW
-from westonlib import MAIN, MAIN_CONTROLS, OUTPUT_H, OUTPUT_W, SETUP
+from program_windows import MAIN_CONTROLS
+from westonlib import MAIN, OUTPUT_H, OUTPUT_W, SETUP
 
 
 class Modal(westonlib.LauncherTest):
@@ -30,7 +31,7 @@ class Modal(westonlib.LauncherTest):
         # Click the launcher where the setup window does not cover it.
         sx, sy = to
         free = MAIN.point(lambda p: p != YELLOW,
-                          avoid=MAIN_CONTROLS + [(sx - lx, sy - ly, SETUP.w, SETUP.h)])
+                          avoid=[*MAIN_CONTROLS, (sx - lx, sy - ly, SETUP.w, SETUP.h)])
         self.display.click(lx + free[0], ly + free[1])
         time.sleep(0.5)
         shot = self.screenshot("launcher-clicked")

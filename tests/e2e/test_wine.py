@@ -4,32 +4,18 @@ first start creates it), then again in the same prefix with the other mode. Prin
 from the click to the launcher's exit and to the batch file having run. A WINEPREFIX that
 names a file makes Wine fail at once: the error box says so and the launcher stays."""
 
-import glob
 import os
 import shutil
-import subprocess
 import sys
 import time
 
 import e2elib
+from program_windows import ERROR_BOX, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_WINDOW
 
-GO = (312 + 24, 144 + 15)
-CHOICE_REGULAR = (232 + 10, 152 + 9)
 # Creating a prefix takes seconds to a minute or two on a slow machine; a prefix that is
 # there starts in well under a second.
 FIRST_RUN_TIMEOUT = 240
 LATER_RUN_TIMEOUT = 60
-
-
-def find_wineserver(path):
-    found = shutil.which("wineserver", path=path)
-    if found:
-        return found
-    for pattern in ("/usr/lib/wine/wineserver*", "/usr/lib/*/wine/wineserver*"):
-        candidates = sorted(glob.glob(pattern))
-        if candidates:
-            return candidates[0]
-    return None
 
 
 class RealWine(e2elib.ProgramTest):
@@ -44,30 +30,23 @@ class RealWine(e2elib.ProgramTest):
         # The machine's Wine from PATH (not the fake), its own prefix and home, no debug
         # output, and no offer to install Mono or Gecko.
         self.env = {"PATH": self.path, "WINE": None, "WINEPREFIX": self.prefix, "HOME": home,
-                    "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
-        self.addCleanup(self.end_wine)
+                    **e2elib.WINE_QUIET}
+        self.addCleanup(lambda: e2elib.end_wine(self.display.env(self.env)))
         for batch, marker in (("3dfxrun.bat", "3dfx.txt"), ("decafrun.bat", "decaf.txt")):
             with open(os.path.join(self.game, batch), "w", newline="") as f:
                 f.write(f"@echo off\r\necho %CD%> {marker}\r\n")
-
-    def end_wine(self):
-        """Ends the prefix's wineserver and with it every Wine process of the prefix."""
-        wineserver = find_wineserver(self.path)
-        self.assertIsNotNone(wineserver, "no wineserver")
-        env = self.display.env(self.env)
-        subprocess.run([wineserver, "-k"], env=env, capture_output=True, timeout=60)
-        subprocess.run([wineserver, "-w"], env=env, capture_output=True, timeout=60)
 
     def start_game(self, choice, marker, timeout):
         """Starts the launcher, picks the mode, clicks Start; returns the seconds from the
         click to the launcher's exit and to the batch file having written `marker`."""
         self.start("launcher", env=self.env)
-        wid = self.display.window("Vantorix Launcher")
+        wid = self.display.window(MAIN_WINDOW.name)
         time.sleep(0.3)
         x, y, _, _ = self.display.geometry(wid)
         if choice:
             self.display.click(x + choice[0], y + choice[1])
-        self.display.xdotool("mousemove", "--sync", x + GO[0], y + GO[1])
+        gx, gy = MAIN_GO.centre
+        self.display.xdotool("mousemove", "--sync", x + gx, y + gy)
         clicked = time.monotonic()
         self.display.xdotool("click", 1)
         self.assertEqual(self.wait_exit(), 0)
@@ -87,7 +66,7 @@ class RealWine(e2elib.ProgramTest):
         timings = []
         for label, choice, marker, timeout in (
                 ("first start, new prefix", None, "3dfx.txt", FIRST_RUN_TIMEOUT),
-                ("later start", CHOICE_REGULAR, "decaf.txt", LATER_RUN_TIMEOUT)):
+                ("later start", MAIN_REGULAR_BUTTON, "decaf.txt", LATER_RUN_TIMEOUT)):
             exited, ran = self.start_game(choice, marker, timeout)
             timings.append(f"{label}: launcher exited {exited * 1000:.0f} ms after the click, "
                            f"batch file ran after {ran:.1f} s")
@@ -99,11 +78,11 @@ class RealWine(e2elib.ProgramTest):
         open(prefix, "w").close()
         self.env["WINEPREFIX"] = prefix
         self.start("launcher", env=self.env)
-        wid = self.display.window("Vantorix Launcher")
+        wid = self.display.window(MAIN_WINDOW.name)
         time.sleep(0.3)
         x, y, _, _ = self.display.geometry(wid)
-        self.display.click(x + GO[0], y + GO[1])
-        box = self.display.window("Vantorix : The Sel'var Threat Launcher", timeout=10)
+        self.display.click(x + MAIN_GO.centre[0], y + MAIN_GO.centre[1])
+        box = self.display.window(ERROR_BOX.name, timeout=10)
         time.sleep(0.3)
         text = e2elib.read_text(self.display.window_shot(
             box, os.path.join(self.workdir, "prefix-file.png")))
@@ -114,7 +93,7 @@ class RealWine(e2elib.ProgramTest):
                       "not a directory", "wine.log"):
             self.assertIn(words, text)
         self.assertIsNone(self.proc.poll())
-        self.assertTrue(self.display.visible("Vantorix Launcher"))
+        self.assertTrue(self.display.visible(MAIN_WINDOW.name))
         self.assertTrue(os.path.isfile(prefix))
 
 

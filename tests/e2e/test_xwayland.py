@@ -3,9 +3,7 @@ black rectangle."""
 
 import e2elib
 import westonlib
-from westonlib import DESKTOP, yellow_pixels
-
-MAIN = westonlib.Picture(westonlib.art("main.png"))
+from westonlib import DESKTOP, MAIN, yellow_pixels
 
 
 def desktop_under_shadow(pixel):

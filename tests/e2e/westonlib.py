@@ -16,8 +16,8 @@ from PIL import Image
 
 import e2elib
 from e2elib import YELLOW
+from program_windows import MAIN_SETUP, MAIN_WINDOW, SETUP_WINDOW
 
-ART_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "launcher")
 # The desktop's colour: what a cut-out shows where no other window lies behind it.
 DESKTOP = (32, 64, 96)
 OUTPUT_W, OUTPUT_H = 1024, 768
@@ -37,10 +37,6 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 """
-
-
-def art(name):
-    return Image.open(os.path.join(ART_DIR, name)).convert("RGB")
 
 
 class Weston:
@@ -321,13 +317,9 @@ class WestonTest(e2elib.ProgramTest):
         self.assertEqual(noise, [], "the program warns about the platform")
 
 
-# The launcher's windows, and the controls of its main window (client rectangles): no drag
-# starts on them.
-MAIN = Picture(art("main.png"))
-SETUP = Picture(art("setup.png"))
-SETUP_REGION = (16, 149, 57, 25)
-MAIN_CONTROLS = [(360, 144, 43, 30), (312, 144, 49, 30), (16, 149, 57, 25), (336, 130, 64, 14),
-                 (334, 112, 64, 14), (160, 152, 57, 19), (232, 152, 73, 19)]
+# The pictures of the launcher's windows.
+MAIN = Picture(e2elib.art(MAIN_WINDOW))
+SETUP = Picture(e2elib.art(SETUP_WINDOW))
 
 
 class LauncherTest(WestonTest):
@@ -340,6 +332,5 @@ class LauncherTest(WestonTest):
         """Clicks Setup on the main window at `launcher_pos`; returns where the setup window
         is, and the screenshot."""
         x, y = launcher_pos
-        rx, ry, rw, rh = SETUP_REGION
-        self.display.click(x + rx + rw // 2, y + ry + rh // 2)
+        self.display.click(x + MAIN_SETUP.centre[0], y + MAIN_SETUP.centre[1])
         return self.wait_shown(SETUP, "setup")

@@ -12,7 +12,8 @@ import time
 import unittest
 import zipfile
 
-import winelib
+import winelib  # first: it puts the Linux tests' helpers within reach
+from program_windows import LAUNCHER_TITLE, SPLASH_TITLE  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 ICON = os.path.join(ROOT, "assets", "icon256.png")
@@ -63,8 +64,8 @@ class Programs(unittest.TestCase):
     def test_each_program_carries_its_icon_and_version(self):
         with open(ICON, "rb") as f:
             icon = f.read()
-        for name, description in (("launcher", "Vantorix : The Sel'var Threat Launcher"),
-                                  ("splash", "Vantorix Splash")):
+        # The description is the program's title.
+        for name, description in (("launcher", LAUNCHER_TITLE), ("splash", SPLASH_TITLE)):
             with self.subTest(name):
                 with open(self.exe(name), "rb") as f:
                     data = f.read()

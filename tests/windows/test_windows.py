@@ -7,26 +7,22 @@ missing batch file, and the splash program's three screens."""
 import os
 import time
 
-from PIL import Image
+import winelib  # first: it puts the Linux tests' helpers within reach
+import e2elib  # noqa: E402
+from program_windows import (LAUNCHER_TITLE, MAIN_GO, MAIN_SETUP, MAIN_WINDOW,  # noqa: E402
+                             SETUP_OK, SETUP_PISTOL_KEY, SETUP_WINDOW, SPLASH_SCREENS,
+                             SPLASH_TITLE)
+from winelib import YELLOW  # noqa: E402
 
-import winelib
-from winelib import YELLOW
-
-ART_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-# Every window of the launcher carries the program's title; their sizes tell them apart.
-TITLE = "^Vantorix : The Sel'var Threat Launcher$"
-MAIN_SIZE, SETUP_SIZE = (406, 180), (550, 250)
-# Client points of the launcher's controls, and of the setup window's.
-SETUP_BUTTON = (16 + 28, 149 + 12)
-GO = (312 + 24, 144 + 15)
-PISTOL_CELL = (112 + 4, 143 + 7)
-OK_POINT = (456, 228)
+# Under Wine the windows carry no role: every window of the launcher is known by the
+# program's title, and their sizes tell them apart.
+MAIN_SIZE, SETUP_SIZE = MAIN_WINDOW.size, SETUP_WINDOW.size
 
 
 class Launcher(winelib.WineTest):
     def launcher(self):
         self.start("launcher")
-        wid = self.window_of_size(TITLE, MAIN_SIZE)
+        wid = self.display.window(LAUNCHER_TITLE, MAIN_SIZE, timeout=20)
         time.sleep(1.0)  # Wine maps the window before it paints it
         self.origin = self.display.geometry(wid)[:2]
         return wid
@@ -37,8 +33,8 @@ class Launcher(winelib.WineTest):
     def key_dialogs(self):
         """The key capture dialog: the launcher's window that is neither the main nor the
         setup window."""
-        ids = self.display.xdotool("search", "--onlyvisible", "--name", TITLE).split()
-        return [w for w in ids if self.display.geometry(w)[2:] not in (MAIN_SIZE, SETUP_SIZE)]
+        return [w for w in self.display.windows(LAUNCHER_TITLE)
+                if self.display.geometry(w)[2:] not in (MAIN_SIZE, SETUP_SIZE)]
 
     def wait_for_key_dialog(self):
         self.wait_until(self.key_dialogs, timeout=20, message="no key capture dialog")
@@ -55,15 +51,14 @@ class Launcher(winelib.WineTest):
         desktop = self.display.screenshot(os.path.join(self.workdir, "desktop.png"))
         wid = self.launcher()
         x, y, w, h = self.display.geometry(wid)
-        self.assertEqual((w, h), (406, 180))
+        self.assertEqual((w, h), MAIN_SIZE)
         shot = self.display.screenshot(os.path.join(self.workdir, "launcher.png"))
         self.assertEqual(sum(1 for p in shot.getdata() if p == YELLOW), 0,
                          "yellow pixels of the art are on the screen")
-        art = Image.open(os.path.join(ART_DIR, "launcher", "main.png")).convert("RGB")
-        cut = [(px, py) for py in range(0, 180, 4) for px in range(0, 406, 4)
-               if art.getpixel((px, py)) == YELLOW]
-        drawn = [(px, py) for py in range(0, 180, 4) for px in range(0, 406, 4)
-                 if art.getpixel((px, py)) != YELLOW]
+        art = e2elib.art(MAIN_WINDOW)
+        grid = [(px, py) for py in range(0, h, 4) for px in range(0, w, 4)]
+        cut = [p for p in grid if art.getpixel(p) == YELLOW]
+        drawn = [p for p in grid if art.getpixel(p) != YELLOW]
         self.assertTrue(cut and drawn)
         # Cut-outs show the desktop as it was; the rest shows the art.
         cut_wrong = [p for p in cut if shot.getpixel((x + p[0], y + p[1]))
@@ -76,22 +71,22 @@ class Launcher(winelib.WineTest):
 
     def open_setup(self):
         """Clicks Setup; returns the setup window's (x, y) once it is on the screen."""
-        self.click(SETUP_BUTTON)
-        setup = self.window_of_size(TITLE, SETUP_SIZE)
+        self.click(MAIN_SETUP.centre)
+        setup = self.display.window(LAUNCHER_TITLE, SETUP_SIZE, timeout=20)
         time.sleep(0.8)
         return self.display.geometry(setup)[:2]
 
     def capture_pistol_key(self, setup, key):
         """Clicks the Pistol cell and presses `key` in the key capture dialog."""
-        self.display.click(setup[0] + PISTOL_CELL[0], setup[1] + PISTOL_CELL[1])
+        self.display.click(setup[0] + SETUP_PISTOL_KEY[0], setup[1] + SETUP_PISTOL_KEY[1])
         self.wait_for_key_dialog()
         self.display.key(key)
         self.wait_until(self.key_dialog_gone,
                         message=f"the key capture dialog did not close on {key}")
 
     def click_ok(self, setup):
-        self.display.click(setup[0] + OK_POINT[0], setup[1] + OK_POINT[1])
-        self.wait_until(lambda: not self.windows_of_size(TITLE, SETUP_SIZE),
+        self.display.click(setup[0] + SETUP_OK.centre[0], setup[1] + SETUP_OK.centre[1])
+        self.wait_until(lambda: not self.display.windows(LAUNCHER_TITLE, SETUP_SIZE),
                         message="the setup window did not close on OK")
 
     def test_a_key_rebound_through_setup_is_written_byte_for_byte(self):
@@ -134,7 +129,7 @@ class Launcher(winelib.WineTest):
         self.wait_until(saved, message="the re-binding is not in VANTORIX.CFG")
         self.assertEqual(sorted(os.listdir(self.game)), names)
 
-        self.click(GO)
+        self.click(MAIN_GO.centre)
         self.assertEqual(self.wait_exit(timeout=20), 0)
         marker = os.path.join(self.game, "started.txt")
         self.wait_until(lambda: os.path.exists(marker), timeout=20,
@@ -156,7 +151,7 @@ class Launcher(winelib.WineTest):
     def test_start_runs_the_batch_file_through_the_shell_and_the_launcher_exits(self):
         self.copy_batch("3dfxrun.bat", "@echo off\necho started> started.txt\n")
         self.launcher()
-        self.click(GO)
+        self.click(MAIN_GO.centre)
         self.assertEqual(self.wait_exit(timeout=20), 0)
         marker = os.path.join(self.game, "started.txt")
         self.wait_until(lambda: os.path.exists(marker), timeout=20,
@@ -165,10 +160,9 @@ class Launcher(winelib.WineTest):
     def test_a_missing_batch_file_shows_the_error_box_and_the_launcher_stays(self):
         os.remove(os.path.join(self.game, "3dfxrun.bat"))
         wid = self.launcher()
-        self.click(GO)
+        self.click(MAIN_GO.centre)
         # The box is a window of its own beside the launcher, with the program's title.
-        self.wait_until(lambda: [w for w in self.display.xdotool(
-            "search", "--onlyvisible", "--name", TITLE).split() if w != wid],
+        self.wait_until(lambda: [w for w in self.display.windows(LAUNCHER_TITLE) if w != wid],
             timeout=20, message="no error box")
         time.sleep(1.0)
         shot = self.display.screenshot(os.path.join(self.workdir, "error.png"))
@@ -180,18 +174,19 @@ class Launcher(winelib.WineTest):
         self.display.key("Return")
         time.sleep(1.0)
         self.assertIsNone(self.proc.poll(), "the launcher ended after the error box")
-        self.assertTrue(self.windows_of_size(TITLE, MAIN_SIZE))
+        self.assertTrue(self.display.windows(LAUNCHER_TITLE, MAIN_SIZE))
 
 
 class Splash(winelib.WineTest):
     def test_three_screens_in_turn_then_the_program_ends(self):
         self.start("splash")
-        points = [(px, py) for py in range(5, 480, 37) for px in range(5, 640, 41)]
-        for number in (1, 2, 3):
-            art = Image.open(os.path.join(ART_DIR, "splash", f"splash{number}.bmp")).convert("RGB")
+        w, h = SPLASH_SCREENS[0].size
+        points = [(px, py) for py in range(5, h, 37) for px in range(5, w, 41)]
+        for number, screen in enumerate(SPLASH_SCREENS, 1):
+            art = e2elib.art(screen)
 
             def shows_art():
-                wid = self.window_of_size("^Vantorix Splash$", (640, 480))
+                wid = self.display.window(SPLASH_TITLE, screen.size, timeout=20)
                 x, y, _, _ = self.display.geometry(wid)
                 shot = self.display.screenshot(os.path.join(self.workdir, f"splash{number}.png"))
                 wrong = [p for p in points if max(abs(a - b) for a, b in zip(
@@ -199,7 +194,8 @@ class Splash(winelib.WineTest):
                 return len(wrong) < len(points) // 20
 
             self.wait_until(shows_art, timeout=20, message=f"screen {number} does not show its art")
-            self.display.click(512, 384)  # the middle of the screen, where every screen is
+            # The middle of the screen, where every screen is.
+            self.display.click(e2elib.SCREEN_W // 2, e2elib.SCREEN_H // 2)
             time.sleep(0.5)
         self.assertEqual(self.wait_exit(timeout=20), 0)
 

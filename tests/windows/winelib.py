@@ -7,7 +7,6 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 import e2elib  # noqa: E402
@@ -28,33 +27,17 @@ class WineTest(e2elib.ProgramTest):
     """Each test: a fresh Xvfb with openbox, a copy of the sample game folder, and Wine's
     server ended afterwards, so that no Windows program outlives its test."""
 
+    window_manager = True
+
     def start_display(self):
         if not os.environ.get("WINEPREFIX"):
             raise AssertionError("WINEPREFIX is not set (the wine_prefix test sets one up)")
         super().start_display()
-        self.wm = e2elib.spawn(["openbox", "--sm-disable"], env=self.display.env(),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self._stop_window_manager)
-        # openbox owns the screen once it has set its supporting window.
-        deadline = time.time() + e2elib.patience(10)
-        while time.time() < deadline:
-            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                 env=self.display.env(), capture_output=True, text=True)
-            if "window id" in out.stdout:
-                break
-            time.sleep(0.05)
-        else:
-            raise AssertionError("openbox did not start")
-
-    def _stop_window_manager(self):
-        subprocess.run(["wineserver", "-k"], env=self.wine_env(), capture_output=True)
-        subprocess.run(["wineserver", "-w"], env=self.wine_env(), capture_output=True,
-                       timeout=30)
-        e2elib.end_group(self.wm)
+        # Runs before the display ends.
+        self.addCleanup(lambda: e2elib.end_wine(self.wine_env()))
 
     def wine_env(self, extra=None):
-        env = self.display.env({"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="})
-        return e2elib.with_extra(env, extra)
+        return e2elib.with_extra(self.display.env(e2elib.WINE_QUIET), extra)
 
     def start(self, name, env=None, wrapper=None, stdin=None):
         self.log = os.path.join(self.workdir, f"{name}.log")
@@ -64,22 +47,6 @@ class WineTest(e2elib.ProgramTest):
                                      stdout=log, stderr=subprocess.STDOUT)
         self.addCleanup(self._stop_program, self.proc, self.log)
         return self.proc
-
-    def windows_of_size(self, pattern, size):
-        """The visible windows whose title matches `pattern` and whose size is `size`: the
-        windows of a program all carry its title, so their sizes tell them apart."""
-        ids = self.display.xdotool("search", "--onlyvisible", "--name", pattern).split()
-        return [w for w in ids if self.display.geometry(w)[2:] == size]
-
-    def window_of_size(self, pattern, size, timeout=20):
-        deadline = time.time() + e2elib.patience(timeout)
-        while time.time() < deadline:
-            found = self.windows_of_size(pattern, size)
-            if found:
-                return found[-1]
-            time.sleep(0.1)
-        raise AssertionError(f"no visible {size[0]} x {size[1]} window matching {pattern!r} "
-                             f"after {e2elib.patience(timeout):.0f} s; {self.program_state()}")
 
     def copy_batch(self, name, body):
         with open(os.path.join(self.game, name), "w", newline="\r\n") as f:
