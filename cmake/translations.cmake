@@ -47,7 +47,7 @@ function(vantorix_add_translations target)
     set(ts ${PROJECT_SOURCE_DIR}/translations/vantorix_${lang}.ts)
     set(qm ${CMAKE_CURRENT_BINARY_DIR}/i18n/vantorix_${lang}.qm)
     add_custom_command(OUTPUT ${qm}
-      COMMAND ${VANTORIX_LRELEASE} -silent ${ts} -qm ${qm}
+      COMMAND ${VANTORIX_LRELEASE} -silent -nounfinished ${ts} -qm ${qm}
       DEPENDS ${ts}
       VERBATIM)
     set(qt ${VANTORIX_QT_TRANSLATIONS}/qtbase_${lang}.qm)
