@@ -43,6 +43,7 @@ windows=(
   g++-mingw-w64-x86-64-posix dpkg-dev patch # the Windows build and its Qt from Debian's source
   python3                                   # the programs' icon file, and the packing
   wine wine64 xvfb xdotool x11-utils openbox python3-pil # its tests under Wine
+  tesseract-ocr tesseract-ocr-fra locales  # a French error box read under a French locale made with localedef
 )
 
 list=0

@@ -2,15 +2,17 @@
 """The Windows build under Wine, on a real X display with a window manager: the launcher's
 cut-out outline, a re-binding through Setup written byte for byte, the key codes Windows
 itself gives, Start through the shell, a game folder of capital names, the error box for a
-missing batch file, and the splash program's three screens."""
+missing batch file, in English and on a French system in French, and the splash program's
+three screens."""
 
 import os
+import subprocess
 import time
 
 from PIL import Image
 
 import winelib
-from winelib import YELLOW
+from winelib import YELLOW, e2elib
 
 ART_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 # Every window of the launcher carries the program's title; their sizes tell them apart.
@@ -24,8 +26,8 @@ OK_POINT = (456, 228)
 
 
 class Launcher(winelib.WineTest):
-    def launcher(self):
-        self.start("launcher")
+    def launcher(self, env=None):
+        self.start("launcher", env)
         wid = self.window_of_size(TITLE, MAIN_SIZE)
         time.sleep(1.0)  # Wine maps the window before it paints it
         self.origin = self.display.geometry(wid)[:2]
@@ -162,15 +164,21 @@ class Launcher(winelib.WineTest):
         self.wait_until(lambda: os.path.exists(marker), timeout=20,
                         message="the batch file did not run")
 
-    def test_a_missing_batch_file_shows_the_error_box_and_the_launcher_stays(self):
+    def start_without_batch_file(self, env=None):
+        """Clicks Start in a game folder without 3dfxrun.bat; returns the launcher's window
+        and the error box's."""
         os.remove(os.path.join(self.game, "3dfxrun.bat"))
-        wid = self.launcher()
+        wid = self.launcher(env)
         self.click(GO)
         # The box is a window of its own beside the launcher, with the program's title.
-        self.wait_until(lambda: [w for w in self.display.xdotool(
+        boxes = self.wait_until(lambda: [w for w in self.display.xdotool(
             "search", "--onlyvisible", "--name", TITLE).split() if w != wid],
             timeout=20, message="no error box")
         time.sleep(1.0)
+        return wid, boxes[-1]
+
+    def test_a_missing_batch_file_shows_the_error_box_and_the_launcher_stays(self):
+        self.start_without_batch_file()
         shot = self.display.screenshot(os.path.join(self.workdir, "error.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
@@ -181,6 +189,19 @@ class Launcher(winelib.WineTest):
         time.sleep(1.0)
         self.assertIsNone(self.proc.poll(), "the launcher ended after the error box")
         self.assertTrue(self.windows_of_size(TITLE, MAIN_SIZE))
+
+    def test_the_error_box_speaks_the_players_language(self):
+        # A French system: Wine takes the user's language from the locale, which the machine
+        # running the tests need not have: one made for the test.
+        locales = os.path.join(self.workdir, "locales")
+        subprocess.run(["localedef", "-i", "fr_FR", "-f", "UTF-8",
+                        os.path.join(locales, "fr_FR.UTF-8")], check=True, timeout=60)
+        _, box = self.start_without_batch_file({"LANG": "fr_FR.UTF-8", "LOCPATH": locales})
+        text = e2elib.read_text(self.display.window_shot(
+            box, os.path.join(self.workdir, "error-fr.png")), "fra")
+        for words in ("impossible d'ouvrir le fichier 3dfxrun.bat", "dossier du jeu"):
+            self.assertIn(words, text)
+        self.assertNotIn("cannot open", text)
 
 
 class Splash(winelib.WineTest):
