@@ -38,7 +38,7 @@ Un dossier de ce nom se trouve dans le dossier du jeu %2, à la place du fichier
         <source>Cannot open file %1
 It is not in the game folder %2. Start the launcher in the game&apos;s own folder, where the game keeps it.</source>
         <translation>Impossible d&apos;ouvrir le fichier %1
-Il n&apos;est pas dans le dossier du jeu %2. Lancez le lanceur dans le dossier du jeu lui-même, là où le jeu le garde.</translation>
+Il n&apos;est pas dans le dossier du jeu %2. Démarrez le lanceur dans le dossier du jeu lui-même, là où le jeu le garde.</translation>
     </message>
     <message>
         <source>Cannot open file %1

@@ -165,8 +165,7 @@ class Launcher(winelib.WineTest):
                         message="the batch file did not run")
 
     def start_without_batch_file(self, env=None):
-        """Clicks Start in a game folder without 3dfxrun.bat; returns the launcher's window
-        and the error box's."""
+        """Clicks Start in a game folder without 3dfxrun.bat; returns the error box's window."""
         os.remove(os.path.join(self.game, "3dfxrun.bat"))
         wid = self.launcher(env)
         self.click(GO)
@@ -175,7 +174,7 @@ class Launcher(winelib.WineTest):
             "search", "--onlyvisible", "--name", TITLE).split() if w != wid],
             timeout=20, message="no error box")
         time.sleep(1.0)
-        return wid, boxes[-1]
+        return boxes[-1]
 
     def test_a_missing_batch_file_shows_the_error_box_and_the_launcher_stays(self):
         self.start_without_batch_file()
@@ -196,7 +195,7 @@ class Launcher(winelib.WineTest):
         locales = os.path.join(self.workdir, "locales")
         subprocess.run(["localedef", "-i", "fr_FR", "-f", "UTF-8",
                         os.path.join(locales, "fr_FR.UTF-8")], check=True, timeout=60)
-        _, box = self.start_without_batch_file({"LANG": "fr_FR.UTF-8", "LOCPATH": locales})
+        box = self.start_without_batch_file({"LANG": "fr_FR.UTF-8", "LOCPATH": locales})
         text = e2elib.read_text(self.display.window_shot(
             box, os.path.join(self.workdir, "error-fr.png")), "fra")
         for words in ("impossible d'ouvrir le fichier 3dfxrun.bat", "dossier du jeu"):
