@@ -471,12 +471,10 @@ class ProgramTest(unittest.TestCase):
         time.sleep(0.3)
 
     def wait_until(self, predicate, timeout=10, message="condition not met"):
-        """Waits until `predicate()` is true; returns what it gave."""
         deadline = time.time() + patience(timeout)
         while time.time() < deadline:
-            value = predicate()
-            if value:
-                return value
+            if predicate():
+                return
             time.sleep(0.05)
         self.fail(f"{message} (waited {patience(timeout):.0f} s; {self.program_state()})")
 

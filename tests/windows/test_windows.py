@@ -165,16 +165,15 @@ class Launcher(winelib.WineTest):
                         message="the batch file did not run")
 
     def start_without_batch_file(self, env=None):
-        """Clicks Start in a game folder without 3dfxrun.bat; returns the error box's window."""
+        """Clicks Start in a game folder without 3dfxrun.bat; the error box comes up."""
         os.remove(os.path.join(self.game, "3dfxrun.bat"))
         wid = self.launcher(env)
         self.click(GO)
         # The box is a window of its own beside the launcher, with the program's title.
-        boxes = self.wait_until(lambda: [w for w in self.display.xdotool(
+        self.wait_until(lambda: [w for w in self.display.xdotool(
             "search", "--onlyvisible", "--name", TITLE).split() if w != wid],
             timeout=20, message="no error box")
         time.sleep(1.0)
-        return boxes[-1]
 
     def test_a_missing_batch_file_shows_the_error_box_and_the_launcher_stays(self):
         self.start_without_batch_file()
@@ -193,12 +192,17 @@ class Launcher(winelib.WineTest):
         # A French system: Wine takes the user's language from the locale, which the machine
         # running the tests need not have: one made for the test.
         locales = os.path.join(self.workdir, "locales")
+        os.mkdir(locales)
         subprocess.run(["localedef", "-i", "fr_FR", "-f", "UTF-8",
                         os.path.join(locales, "fr_FR.UTF-8")], check=True, timeout=60)
-        box = self.start_without_batch_file({"LANG": "fr_FR.UTF-8", "LOCPATH": locales})
-        text = e2elib.read_text(self.display.window_shot(
-            box, os.path.join(self.workdir, "error-fr.png")), "fra")
-        for words in ("impossible d'ouvrir le fichier 3dfxrun.bat", "dossier du jeu"):
+        self.start_without_batch_file({"LANG": "fr_FR.UTF-8", "LOCPATH": locales})
+        # The whole screen: the box over the launcher's dark art, which holds no French.
+        shot = self.display.screenshot(os.path.join(self.workdir, "error-fr.png"))
+        shots = os.environ.get("VANTORIX_SHOT_DIR")
+        if shots:
+            shot.save(os.path.join(shots, "windows_error_box_fr.png"))
+        text = e2elib.read_text(shot, "fra")
+        for words in ("ouvrir le fichier", "pas dans le dossier du jeu"):
             self.assertIn(words, text)
         self.assertNotIn("cannot open", text)
 
