@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/form.h"
 
+#include "forms/translations.h"
 #include "forms/virtualkeys.h"
 
 #include <QApplication>
@@ -225,6 +226,9 @@ int runProgram(int argc, char **argv, const QString &title,
                FirstFrame firstFrame)
 {
     QApplication app(argc, argv);
+    // Before any window: the windows take their texts in the player's language as they are
+    // built.
+    const Translations translations(QLocale::system().uiLanguages());
     QGuiApplication::setApplicationDisplayName(title);
     // Reading the system's font list is the longest step before a first frame that shows
     // text; it runs beside the building of the main window, and both end before the show.

@@ -23,6 +23,7 @@ player=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-wayland      # the programs' windows in a Wayland session
   fonts-liberation # Arial's metrics, which the windows are laid out in
+  qt6-l10n-tools qt6-translations-l10n # lrelease for the translations, and Qt's own for its boxes
 )
 screenshot=(xvfb xauth imagemagick)
 package=(python3)
@@ -35,13 +36,14 @@ tests=(
   clang libclang-rt-14-dev valgrind # the sanitizer and fuzz builds, memcheck
   ccache                           # a compiler cache kept between runs
   wine wine64                      # the game's batch files started with the real Wine
-  tesseract-ocr tesseract-ocr-eng  # OCR: real-window tests read the text of error boxes
+  tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra # OCR: real-window tests read the text of error boxes, in English, German and French
   debootstrap debian-archive-keyring # a Debian root without Qt, where the Linux tarball is tested
 )
 windows=(
   g++-mingw-w64-x86-64-posix dpkg-dev patch # the Windows build and its Qt from Debian's source
   python3                                   # the programs' icon file, and the packing
   wine wine64 xvfb xdotool x11-utils openbox python3-pil # its tests under Wine
+  tesseract-ocr tesseract-ocr-fra locales  # a French error box read under a French locale made with localedef
 )
 
 list=0

@@ -393,13 +393,18 @@ def dark_blocks(image, size=6, level=60):
             == full]
 
 
-def read_text(image):
-    """The text a reader finds in `image` (OCR by tesseract), lower case, blanks collapsed."""
+# The locale variables of a program that speaks English.
+ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": None, "LC_MESSAGES": None, "LANGUAGE": None}
+
+
+def read_text(image, language="eng"):
+    """The text a reader finds in `image` (OCR by tesseract, reading `language`: "eng", "deu",
+    "fra"), lower case, blanks collapsed."""
     scale = 3  # screen text is small for OCR: it reads best at about 30 pixels a line
     big = image.convert("L").resize((image.width * scale, image.height * scale), Image.LANCZOS)
     with tempfile.NamedTemporaryFile(suffix=".png") as f:
         big.save(f.name)
-        out = subprocess.run(["tesseract", f.name, "stdout", "--psm", "6"],
+        out = subprocess.run(["tesseract", f.name, "stdout", "-l", language, "--psm", "6"],
                              capture_output=True, text=True, timeout=60)
     if out.returncode != 0:
         raise RuntimeError(f"tesseract failed: {out.stderr}")
@@ -501,8 +506,10 @@ class ProgramTest(unittest.TestCase):
         # WINE from the caller's environment would bypass the fake; a test sets it to use it.
         # Wine's log goes to the test's own state folder.
         self.state = os.path.join(self.workdir, "state")
+        # The programs speak English, whatever the language of the machine running the tests,
+        # unless the test chooses another.
         extra = {"PATH": self.bindir + os.pathsep + os.environ.get("PATH", ""), "WINE": None,
-                 "XDG_STATE_HOME": self.state}
+                 "XDG_STATE_HOME": self.state, **ENGLISH}
         if env:
             extra.update(env)
         self.log = os.path.join(self.workdir, f"{name}.log")

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The error box over the launcher's black windows, on a real X display and on Wayland: it
 looks like the desktop's own message box (a light face, no black blocks behind its text and
-icon) and a reader can read its text. Prints how much of each box is dark."""
+icon) and a reader can read its text, in the player's language. Prints how much of each box is
+dark."""
 
 import os
 import sys
@@ -18,8 +19,9 @@ from program_windows import ERROR_BOX, MAIN_GO, MAIN_SETUP, MAIN_WINDOW
 DARK_SHARE = 0.05
 
 
-def check_box(test, name, shot, words):
-    """The error box's picture `shot` is light, free of black blocks, and reads `words`."""
+def check_box(test, name, shot, words, language="eng"):
+    """The error box's picture `shot` is light, free of black blocks, and reads `words` (in
+    the OCR's `language`); returns the text read."""
     shots = os.environ.get("VANTORIX_SHOT_DIR")
     if shots:
         shot.save(os.path.join(shots, f"error_box_{name.replace(' ', '_')}.png"))
@@ -32,9 +34,10 @@ def check_box(test, name, shot, words):
     # The face of the box is the desktop's light window colour.
     face, _ = Counter(shot.getdata()).most_common(1)[0]
     test.assertGreater(sum(face) / 3, 200, f"the box's face is {face}")
-    text = e2elib.read_text(shot)
+    text = e2elib.read_text(shot, language)
     for w in words:
         test.assertIn(w, text)
+    return text
 
 
 class ErrorBox(e2elib.ProgramTest):
@@ -44,18 +47,28 @@ class ErrorBox(e2elib.ProgramTest):
         time.sleep(0.3)
         return self.display.geometry(wid)[:2]
 
-    def check_box(self, name, words):
+    def check_box(self, name, words, language="eng"):
         box = self.display.window(ERROR_BOX.name)
         time.sleep(0.5)
-        check_box(self, name, self.display.window_shot(
-            box, os.path.join(self.workdir, f"{name}.png")), words)
+        return check_box(self, name, self.display.window_shot(
+            box, os.path.join(self.workdir, f"{name}.png")), words, language)
+
+    def open_setup_without_binding_file(self, env=None):
+        os.remove(os.path.join(self.game, "vantorix.cfg"))
+        x, y = self.launcher(env)
+        self.display.click(x + MAIN_SETUP.centre[0], y + MAIN_SETUP.centre[1])
 
     def test_box_over_the_setup_window(self):
-        os.remove(os.path.join(self.game, "vantorix.cfg"))
-        x, y = self.launcher()
-        self.display.click(x + MAIN_SETUP.centre[0], y + MAIN_SETUP.centre[1])
+        self.open_setup_without_binding_file()
         self.check_box("setup window", ("cannot open file vantorix.cfg",
                                         "it is not in the game folder"))
+
+    def test_box_in_the_players_language(self):
+        # A German desktop: LANG alone says so.
+        self.open_setup_without_binding_file({"LANG": "de_DE.UTF-8"})
+        text = self.check_box("setup window in German", (
+            "datei vantorix.cfg kann nicht geöffnet werden", "nicht im spielordner"), "deu")
+        self.assertNotIn("cannot open", text)
 
     def test_box_over_the_main_window(self):
         # No Wine anywhere: Start reports it.

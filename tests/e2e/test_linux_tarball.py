@@ -231,7 +231,8 @@ class InRoot:
                  "WINE": None, "XDG_STATE_HOME": self.state,
                  # The test's session bus is not in the root: a bus that is not there,
                  # which libdbus never tries to launch.
-                 "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/vantorix-test-no-bus"}
+                 "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/vantorix-test-no-bus",
+                 **e2elib.ENGLISH}
         extra.update(env or {})
         program_env = self.program_env(extra)
         runtime = program_env.get("XDG_RUNTIME_DIR")

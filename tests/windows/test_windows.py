@@ -2,9 +2,11 @@
 """The Windows build under Wine, on a real X display with a window manager: the launcher's
 cut-out outline, a re-binding through Setup written byte for byte, the key codes Windows
 itself gives, Start through the shell, a game folder of capital names, the error box for a
-missing batch file, and the splash program's three screens."""
+missing batch file, in English and on a French system in French, and the splash program's
+three screens."""
 
 import os
+import subprocess
 import time
 
 import winelib  # first: it puts the Linux tests' helpers within reach
@@ -20,8 +22,8 @@ MAIN_SIZE, SETUP_SIZE = MAIN_WINDOW.size, SETUP_WINDOW.size
 
 
 class Launcher(winelib.WineTest):
-    def launcher(self):
-        self.start("launcher")
+    def launcher(self, env=None):
+        self.start("launcher", env)
         wid = self.display.window(LAUNCHER_TITLE, MAIN_SIZE, timeout=20)
         time.sleep(1.0)  # Wine maps the window before it paints it
         self.origin = self.display.geometry(wid)[:2]
@@ -157,14 +159,18 @@ class Launcher(winelib.WineTest):
         self.wait_until(lambda: os.path.exists(marker), timeout=20,
                         message="the batch file did not run")
 
-    def test_a_missing_batch_file_shows_the_error_box_and_the_launcher_stays(self):
+    def start_without_batch_file(self, env=None):
+        """Clicks Start in a game folder without 3dfxrun.bat; the error box comes up."""
         os.remove(os.path.join(self.game, "3dfxrun.bat"))
-        wid = self.launcher()
+        wid = self.launcher(env)
         self.click(MAIN_GO.centre)
         # The box is a window of its own beside the launcher, with the program's title.
         self.wait_until(lambda: [w for w in self.display.windows(LAUNCHER_TITLE) if w != wid],
             timeout=20, message="no error box")
         time.sleep(1.0)
+
+    def test_a_missing_batch_file_shows_the_error_box_and_the_launcher_stays(self):
+        self.start_without_batch_file()
         shot = self.display.screenshot(os.path.join(self.workdir, "error.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
@@ -175,6 +181,24 @@ class Launcher(winelib.WineTest):
         time.sleep(1.0)
         self.assertIsNone(self.proc.poll(), "the launcher ended after the error box")
         self.assertTrue(self.display.windows(LAUNCHER_TITLE, MAIN_SIZE))
+
+    def test_the_error_box_speaks_the_players_language(self):
+        # A French system: Wine takes the user's language from the locale, which the machine
+        # running the tests need not have: one made for the test.
+        locales = os.path.join(self.workdir, "locales")
+        os.mkdir(locales)
+        subprocess.run(["localedef", "-i", "fr_FR", "-f", "UTF-8",
+                        os.path.join(locales, "fr_FR.UTF-8")], check=True, timeout=60)
+        self.start_without_batch_file({"LANG": "fr_FR.UTF-8", "LOCPATH": locales})
+        # The whole screen: the box over the launcher's dark art, which holds no French.
+        shot = self.display.screenshot(os.path.join(self.workdir, "error-fr.png"))
+        shots = os.environ.get("VANTORIX_SHOT_DIR")
+        if shots:
+            shot.save(os.path.join(shots, "windows_error_box_fr.png"))
+        text = e2elib.read_text(shot, "fra")
+        for words in ("ouvrir le fichier", "pas dans le dossier du jeu"):
+            self.assertIn(words, text)
+        self.assertNotIn("cannot open", text)
 
 
 class Splash(winelib.WineTest):

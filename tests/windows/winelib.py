@@ -42,8 +42,10 @@ class WineTest(e2elib.ProgramTest):
     def start(self, name, env=None, wrapper=None, stdin=None):
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
+            # English, unless the test chooses another language.
             self.proc = e2elib.spawn(["wine", program(name)], cwd=self.game,
-                                     env=self.wine_env(env), stdin=subprocess.DEVNULL,
+                                     env=self.wine_env({**e2elib.ENGLISH, **(env or {})}),
+                                     stdin=subprocess.DEVNULL,
                                      stdout=log, stderr=subprocess.STDOUT)
         self.addCleanup(self._stop_program, self.proc, self.log)
         return self.proc
