@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <span>
 
 namespace binding {
 
@@ -341,19 +342,28 @@ bool BindingFile::store(int slot, char key)
 
 QList<QByteArray> BindingFile::alsoBoundTo(int slot) const
 {
-    return validSlot(slot) ? alsoBoundEach()[size_t(slot - 1)].commands : QList<QByteArray>();
+    return validSlot(slot) ? alsoBoundRange(slot, slot).front().commands : QList<QByteArray>();
 }
 
 QList<QByteArray> BindingFile::alsoOn(int slot) const
 {
-    return validSlot(slot) ? alsoBoundEach()[size_t(slot - 1)].keys : QList<QByteArray>();
+    return validSlot(slot) ? alsoBoundRange(slot, slot).front().keys : QList<QByteArray>();
 }
 
 std::array<BindingFile::AlsoBound, slotCount> BindingFile::alsoBoundEach() const
 {
-    std::array<QByteArray, slotCount> keys;
-    for (const Slot &slot : slotTable)
-        keys[size_t(slot.number - 1)] = keyWord(slot.number);
+    std::array<AlsoBound, slotCount> others;
+    std::ranges::move(alsoBoundRange(1, slotCount), others.begin());
+    return others;
+}
+
+std::vector<BindingFile::AlsoBound> BindingFile::alsoBoundRange(int first, int last) const
+{
+    const auto range = std::span(slotTable).subspan(size_t(first - 1), size_t(last - first + 1));
+    std::vector<QByteArray> keys;
+    keys.reserve(range.size());
+    for (const Slot &slot : range)
+        keys.push_back(keyWord(slot.number));
 
     // Appends the text unless the list has it already, ASCII case ignored.
     auto addOnce = [](QList<QByteArray> &list, QByteArrayView text) {
@@ -364,15 +374,15 @@ std::array<BindingFile::AlsoBound, slotCount> BindingFile::alsoBoundEach() const
             list.append(text.toByteArray());
     };
 
-    std::array<AlsoBound, slotCount> others;
+    std::vector<AlsoBound> others(range.size());
     for (int n = 0; n < lineCount(); ++n) {
         const std::optional<BindLine> bind = readBindLine(lineView(n));
         if (!bind)
             continue;
         const QByteArrayView other = unquoted(bind->rest);
-        for (const Slot &slot : slotTable) {
-            const size_t i = size_t(slot.number - 1);
-            if (n == m_slotLines[i])
+        for (size_t i = 0; i < range.size(); ++i) {
+            const Slot &slot = range[i];
+            if (n == m_slotLines[size_t(slot.number - 1)])
                 continue;
             const bool sameKey = sameIgnoringCase(bind->key, keys[i]);
             if (sameIgnoringCase(bind->rest, slot.command)) {

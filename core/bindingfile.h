@@ -176,6 +176,8 @@ private:
     };
 
     void addLine(qsizetype start, qsizetype size);
+    // alsoBoundTo() and alsoOn() of slots first..last, from one pass over the file.
+    std::vector<AlsoBound> alsoBoundRange(int first, int last) const;
     QByteArrayView lineView(int n) const;
 
     QByteArray m_data; // the bytes as read
