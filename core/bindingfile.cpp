@@ -45,15 +45,26 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
 }
 
 // Where the line's comment starts: at the first "//" outside double quotes, or at the
-// line's end when it has none.
+// line's end when it has none. Only quotes and slashes matter, so it goes from one to the
+// next of them: most lines hold few, and the search for a byte is fast.
 qsizetype commentStart(QByteArrayView line)
 {
+    const auto next = [line](char c, qsizetype from) {
+        const qsizetype at = line.indexOf(c, from);
+        return at < 0 ? line.size() : at;
+    };
     bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == '"')
+    qsizetype quote = next('"', 0);
+    qsizetype slash = next('/', 0);
+    while (slash < line.size()) {
+        if (quote < slash) {
             quoted = !quoted;
-        else if (!quoted && line[i] == '/' && i + 1 < line.size() && line[i + 1] == '/')
-            return i;
+            quote = next('"', quote + 1);
+        } else if (!quoted && slash + 1 < line.size() && line[slash + 1] == '/') {
+            return slash;
+        } else {
+            slash = next('/', slash + 1);
+        }
     }
     return line.size();
 }
@@ -306,8 +317,13 @@ int BindingFile::slotLine(int slot) const
 
 QByteArray BindingFile::keyWord(int slot) const
 {
+    return keyView(slot).toByteArray();
+}
+
+QByteArrayView BindingFile::keyView(int slot) const
+{
     const std::optional<BindLine> bind = readBindLine(lineView(slotLine(slot)));
-    return bind ? bind->key.toByteArray() : QByteArray();
+    return bind ? bind->key : QByteArrayView();
 }
 
 bool BindingFile::storeLine(int slot, const QByteArray &line)
@@ -342,28 +358,33 @@ bool BindingFile::store(int slot, char key)
 
 QList<QByteArray> BindingFile::alsoBoundTo(int slot) const
 {
-    return validSlot(slot) ? alsoBoundRange(slot, slot).front().commands : QList<QByteArray>();
+    AlsoBound also;
+    if (validSlot(slot))
+        collectAlsoBound(slot, slot, &also);
+    return also.commands;
 }
 
 QList<QByteArray> BindingFile::alsoOn(int slot) const
 {
-    return validSlot(slot) ? alsoBoundRange(slot, slot).front().keys : QList<QByteArray>();
+    AlsoBound also;
+    if (validSlot(slot))
+        collectAlsoBound(slot, slot, &also);
+    return also.keys;
 }
 
 std::array<BindingFile::AlsoBound, slotCount> BindingFile::alsoBoundEach() const
 {
     std::array<AlsoBound, slotCount> others;
-    std::ranges::move(alsoBoundRange(1, slotCount), others.begin());
+    collectAlsoBound(1, slotCount, others.data());
     return others;
 }
 
-std::vector<BindingFile::AlsoBound> BindingFile::alsoBoundRange(int first, int last) const
+void BindingFile::collectAlsoBound(int first, int last, AlsoBound *others) const
 {
     const auto range = std::span(slotTable).subspan(size_t(first - 1), size_t(last - first + 1));
-    std::vector<QByteArray> keys;
-    keys.reserve(range.size());
-    for (const Slot &slot : range)
-        keys.push_back(keyWord(slot.number));
+    std::array<QByteArrayView, slotCount> keys;
+    for (size_t i = 0; i < range.size(); ++i)
+        keys[i] = keyView(range[i].number);
 
     // Appends the text unless the list has it already, ASCII case ignored.
     auto addOnce = [](QList<QByteArray> &list, QByteArrayView text) {
@@ -374,7 +395,6 @@ std::vector<BindingFile::AlsoBound> BindingFile::alsoBoundRange(int first, int l
             list.append(text.toByteArray());
     };
 
-    std::vector<AlsoBound> others(range.size());
     for (int n = 0; n < lineCount(); ++n) {
         const std::optional<BindLine> bind = readBindLine(lineView(n));
         if (!bind)
@@ -393,7 +413,6 @@ std::vector<BindingFile::AlsoBound> BindingFile::alsoBoundRange(int first, int l
             }
         }
     }
-    return others;
 }
 
 } // namespace binding

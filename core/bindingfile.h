@@ -176,8 +176,11 @@ private:
     };
 
     void addLine(qsizetype start, qsizetype size);
-    // alsoBoundTo() and alsoOn() of slots first..last, from one pass over the file.
-    std::vector<AlsoBound> alsoBoundRange(int first, int last) const;
+    // keyWord() as a view into the buffer.
+    QByteArrayView keyView(int slot) const;
+    // alsoBoundTo() and alsoOn() of slots first..last into others[0..last - first],
+    // from one pass over the file.
+    void collectAlsoBound(int first, int last, AlsoBound *others) const;
     QByteArrayView lineView(int n) const;
 
     QByteArray m_data; // the bytes as read

@@ -18,7 +18,8 @@
 // stderr and aborts, which libFuzzer reports as a crash with the input saved.
 //
 // About one input in 64 also goes through save() and load() in a temporary
-// directory of this process, and the bytes on disk must equal serialize().
+// directory of this process, under TMPDIR (run_fuzz.sh points it at a memory
+// file system), and the bytes on disk must equal serialize().
 
 #include "core/bindingfile.h"
 
@@ -657,6 +658,16 @@ void checkSlotTable()
 }
 
 } // namespace
+
+// AddressSanitizer holds freed memory back before it reuses it, to catch a use after
+// free: 256 MB by default. One input allocates some tens of kilobytes and frees them all
+// before the next, so 16 MB still holds back all that an input frees while it runs, and
+// the fuzzer reuses memory that is still cached instead of touching fresh pages all the
+// time (a third of the run). ASAN_OPTIONS still overrides it.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -21,16 +21,26 @@ if [ ! -d "$seeds" ]; then
     exit 2
 fi
 
+# The fuzzer's own scratch files go to a folder of their own, removed with $work, so a
+# crash leaves nothing behind. One input in 64 is saved there through QSaveFile, which
+# syncs the file to disk: on a memory file system (/dev/shm) that costs no disk wait,
+# which on a busy disk slows the whole run by a third.
+scratchRoot=${TMPDIR:-/tmp}
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    scratchRoot=/dev/shm
+fi
+scratch=
+work=
+trap 'rm -rf "$work" "$scratch"' EXIT
+scratch=$(mktemp -d "$scratchRoot/fuzz-scratch.XXXXXX")
 work=$(mktemp -d "${TMPDIR:-/tmp}/fuzz-run.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/corpus" "$work/tmp"
+mkdir "$work/corpus"
 cp -R "$seeds/." "$work/corpus/"
 mkdir -p "$artifacts"
 
 echo "seed corpus: $(find "$work/corpus" -type f | wc -l) files"
 status=0
-# The fuzzer's own scratch files go under $work too, so a crash leaves nothing behind.
-TMPDIR="$work/tmp" "$fuzzer" "$work/corpus" \
+TMPDIR="$scratch" "$fuzzer" "$work/corpus" \
     -max_total_time="$seconds" \
     -print_final_stats=1 \
     -timeout=10 \
