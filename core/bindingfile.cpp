@@ -103,14 +103,11 @@ std::optional<BindLine> readBindLine(QByteArrayView line)
     return BindLine {line.first(keyEnd), trimmedBlanks(line.sliced(keyEnd))};
 }
 
-// The slot (1..slotCount) whose command the line binds, or 0.
-int boundSlot(QByteArrayView line)
+// The slot (1..slotCount) whose command a bind line with this rest binds, or 0.
+int boundSlot(QByteArrayView rest)
 {
-    const std::optional<BindLine> bind = readBindLine(line);
-    if (!bind)
-        return 0;
     for (const Slot &slot : slotTable) {
-        if (sameIgnoringCase(bind->rest, slot.command))
+        if (sameIgnoringCase(rest, slot.command))
             return slot.number;
     }
     return 0;
@@ -251,12 +248,41 @@ void BindingFile::addLine(qsizetype start, qsizetype size)
 {
     const int n = int(m_lines.size());
     m_lines.push_back({start, size});
-    const int slot = boundSlot(lineView(n));
+    readBind(n);
+    if (keyOf(n).isEmpty())
+        return;
+    const int slot = boundSlot(restOf(n));
     if (slot == 0)
         return;
     int &slotLine = m_slotLines[slot - 1];
     if (slotLine < 0 || n == slotTable[slot - 1].line)
         slotLine = n;
+}
+
+void BindingFile::readBind(int n)
+{
+    const QByteArrayView text = lineView(n);
+    const std::optional<BindLine> bind = readBindLine(text);
+    Line &entry = m_lines[size_t(n)];
+    entry.keySize = bind ? bind->key.size() : 0;
+    if (bind) {
+        entry.keyStart = bind->key.data() - text.data();
+        entry.restStart = bind->rest.data() - text.data();
+        entry.restSize = bind->rest.size();
+    }
+}
+
+QByteArrayView BindingFile::keyOf(int n) const
+{
+    const Line &entry = m_lines[size_t(n)];
+    return lineView(n).sliced(entry.keyStart, entry.keySize);
+}
+
+QByteArrayView BindingFile::restOf(int n) const
+{
+    const Line &entry = m_lines[size_t(n)];
+    return entry.keySize > 0 ? lineView(n).sliced(entry.restStart, entry.restSize)
+                             : QByteArrayView();
 }
 
 QByteArrayView BindingFile::lineView(int n) const
@@ -322,8 +348,8 @@ QByteArray BindingFile::keyWord(int slot) const
 
 QByteArrayView BindingFile::keyView(int slot) const
 {
-    const std::optional<BindLine> bind = readBindLine(lineView(slotLine(slot)));
-    return bind ? bind->key : QByteArrayView();
+    const int n = slotLine(slot);
+    return n >= 0 ? keyOf(n) : QByteArrayView();
 }
 
 bool BindingFile::storeLine(int slot, const QByteArray &line)
@@ -346,6 +372,7 @@ bool BindingFile::storeLine(int slot, const QByteArray &line)
     } else {
         m_stored[entry.stored] = text;
     }
+    readBind(n);
     return true;
 }
 
@@ -396,18 +423,19 @@ void BindingFile::collectAlsoBound(int first, int last, AlsoBound *others) const
     };
 
     for (int n = 0; n < lineCount(); ++n) {
-        const std::optional<BindLine> bind = readBindLine(lineView(n));
-        if (!bind)
-            continue;
-        const QByteArrayView other = unquoted(bind->rest);
+        const QByteArrayView key = keyOf(n);
+        if (key.isEmpty())
+            continue; // not a bind line
+        const QByteArrayView rest = restOf(n);
+        const QByteArrayView other = unquoted(rest);
         for (size_t i = 0; i < range.size(); ++i) {
             const Slot &slot = range[i];
             if (n == m_slotLines[size_t(slot.number - 1)])
                 continue;
-            const bool sameKey = sameIgnoringCase(bind->key, keys[i]);
-            if (sameIgnoringCase(bind->rest, slot.command)) {
+            const bool sameKey = sameIgnoringCase(key, keys[i]);
+            if (sameIgnoringCase(rest, slot.command)) {
                 if (!sameKey)
-                    addOnce(others[i].keys, bind->key);
+                    addOnce(others[i].keys, key);
             } else if (sameKey && !other.isEmpty()) { // bind K "" binds nothing
                 addOnce(others[i].commands, other);
             }
