@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace binding {
 
@@ -102,6 +103,22 @@ std::optional<BindLine> readBindLine(QByteArrayView line)
         ++keyEnd;
     return BindLine {line.first(keyEnd), trimmedBlanks(line.sliced(keyEnd))};
 }
+
+// A bind line binds the command of one slot at most: no two commands are equal when
+// ASCII case is ignored.
+static_assert([] {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < slotTable.size(); ++i) {
+        for (size_t j = i + 1; j < slotTable.size(); ++j) {
+            const std::string_view a = slotTable[i].command;
+            const std::string_view b = slotTable[j].command;
+            if (std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                           [&](char x, char y) { return lower(x) == lower(y); }))
+                return false;
+        }
+    }
+    return true;
+}(), "two slots of slotTable have the same command");
 
 // The slot (1..slotCount) whose command a bind line with this rest binds, or 0.
 int boundSlot(QByteArrayView rest)
@@ -249,9 +266,7 @@ void BindingFile::addLine(qsizetype start, qsizetype size)
     const int n = int(m_lines.size());
     m_lines.push_back({start, size});
     readBind(n);
-    if (keyOf(n).isEmpty())
-        return;
-    const int slot = boundSlot(restOf(n));
+    const int slot = m_lines[size_t(n)].slot;
     if (slot == 0)
         return;
     int &slotLine = m_slotLines[slot - 1];
@@ -265,6 +280,7 @@ void BindingFile::readBind(int n)
     const std::optional<BindLine> bind = readBindLine(text);
     Line &entry = m_lines[size_t(n)];
     entry.keySize = bind ? bind->key.size() : 0;
+    entry.slot = bind ? boundSlot(bind->rest) : 0;
     if (bind) {
         entry.keyStart = bind->key.data() - text.data();
         entry.restStart = bind->rest.data() - text.data();
@@ -426,14 +442,14 @@ void BindingFile::collectAlsoBound(int first, int last, AlsoBound *others) const
         const QByteArrayView key = keyOf(n);
         if (key.isEmpty())
             continue; // not a bind line
-        const QByteArrayView rest = restOf(n);
-        const QByteArrayView other = unquoted(rest);
+        const int bound = m_lines[size_t(n)].slot;
+        const QByteArrayView other = unquoted(restOf(n));
         for (size_t i = 0; i < range.size(); ++i) {
             const Slot &slot = range[i];
             if (n == m_slotLines[size_t(slot.number - 1)])
                 continue;
             const bool sameKey = sameIgnoringCase(key, keys[i]);
-            if (sameIgnoringCase(rest, slot.command)) {
+            if (bound == slot.number) {
                 if (!sameKey)
                     addOnce(others[i].keys, key);
             } else if (sameKey && !other.isEmpty()) { // bind K "" binds nothing

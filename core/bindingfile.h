@@ -168,7 +168,8 @@ public:
 private:
     // A line as read is a span of m_data; a stored line is an entry of
     // m_stored (lines added by a store have no span). A bind line's key word and
-    // the rest after it are spans of the line, read once when the line is set.
+    // the rest after it are spans of the line, read once when the line is set, with
+    // the slot whose command it binds.
     struct Line
     {
         qsizetype start = 0;
@@ -178,10 +179,11 @@ private:
         qsizetype keySize = 0; // 0: not a bind line
         qsizetype restStart = 0;
         qsizetype restSize = 0;
+        int slot = 0; // 0: none
     };
 
     void addLine(qsizetype start, qsizetype size);
-    // Reads line n as a bind line: sets its key word's and rest's spans.
+    // Reads line n as a bind line: sets its key word's and rest's spans and its slot.
     void readBind(int n);
     // Line n's key word and rest (0 <= n < lineCount()); empty when it is not a bind line.
     QByteArrayView keyOf(int n) const;

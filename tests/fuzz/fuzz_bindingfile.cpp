@@ -114,37 +114,35 @@ void expectEqual(long long actual, long long expected, const What &what)
         fail(what() + " is " + std::to_string(actual) + ", expected " + std::to_string(expected));
 }
 
-// The text split into lines, byte by byte: CR LF, a lone CR and a lone LF
-// each end a line; a text that ends without a line end has a last line all
-// the same, a text that ends with one has no empty line after it. The lines
-// are views into the text.
-struct Lines
+// Splits the text into lines and hands each to `line` as a view into the
+// text: CR LF, a lone CR and a lone LF each end a line; a text that ends
+// without a line end has a last line all the same, a text that ends with one
+// has no empty line after it. Returns whether it ends with one. It goes from
+// one CR or LF to the next, found by searching for each.
+template <typename Line>
+bool splitLines(std::string_view text, const Line &line)
 {
-    std::vector<std::string_view> lines;
-    bool finalBreak = false;
-};
-
-Lines splitLines(std::string_view text)
-{
-    Lines result;
+    const auto next = [text](char c, std::size_t from) {
+        return std::min(text.find(c, from), text.size());
+    };
+    std::size_t cr = next('\r', 0);
+    std::size_t lf = next('\n', 0);
     std::size_t start = 0; // where the current line starts
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '\r' && text[i] != '\n') {
-            ++i;
-            continue;
+    while (start < text.size()) {
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
+        const std::size_t end = std::min(cr, lf);
+        if (end == text.size()) {
+            // Bytes after the last line end make one more line, without a break.
+            line(text.substr(start));
+            return false;
         }
-        result.lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        ++i;
-        start = i;
+        line(text.substr(start, end - start));
+        start = end + (end == cr && lf == cr + 1 ? 2 : 1);
     }
-    // Bytes after the last line end make one more line, without a break.
-    if (start < text.size())
-        result.lines.push_back(text.substr(start));
-    result.finalBreak = !text.empty() && start == text.size();
-    return result;
+    return !text.empty();
 }
 
 char lowerAscii(char c)
@@ -244,61 +242,35 @@ bool validSlot(int slot)
 
 static_assert(slotCount <= 32, "ModelLine keeps the slots a line binds in 32 bits");
 
-// A line of the model, read as a bind line once, when it is set.
-class ModelLine
+// A line of the model: a span of Model::bytes, read as a bind line once, when
+// it is set.
+struct ModelLine
 {
-public:
-    explicit ModelLine(std::string_view text)
-        : m_text(text)
-        , m_binding(readBinding(m_text))
-    {
-        for (int slot = 1; m_binding && slot <= slotCount; ++slot) {
-            if (equalLowered(command(), commandOf(slot)))
-                m_boundSlots |= 1u << (slot - 1);
-        }
-    }
+    std::size_t start = 0;
+    std::size_t size = 0;
+    std::optional<Binding> binding; // places in the line
+    std::uint32_t boundSlots = 0; // bit slot - 1: the line binds the slot's command
 
-    std::string_view text() const { return m_text; }
-    bool isBinding() const { return m_binding.has_value(); }
-    // Empty when the line is no bind line.
-    std::string_view key() const { return part(&Binding::keyStart, &Binding::keyEnd); }
-    std::string_view command() const
-    {
-        return part(&Binding::commandStart, &Binding::commandEnd);
-    }
-    // Whether the line binds the slot's (1..slotCount) command.
-    bool binds(int slot) const { return (m_boundSlots >> (slot - 1)) & 1u; }
-
-private:
-    std::string_view part(std::size_t Binding::*start, std::size_t Binding::*end) const
-    {
-        if (!m_binding)
-            return {};
-        return std::string_view(m_text).substr((*m_binding).*start,
-                                               (*m_binding).*end - (*m_binding).*start);
-    }
-
-    std::string m_text;
-    std::optional<Binding> m_binding;
-    std::uint32_t m_boundSlots = 0; // bit slot - 1: the line binds the slot's command
+    bool binds(int slot) const { return (boundSlots >> (slot - 1)) & 1u; }
 };
 
 // What the file should hold: its lines, with stored lines in place of the
 // slot lines they replaced and after the lines read.
 struct Model
 {
+    std::string bytes; // the text read, then each line stored after it, one after another
     std::vector<ModelLine> lines;
     bool finalBreak = false;
     std::array<int, slotCount> slotLines {};
 
     static Model of(std::string_view text)
     {
-        const Lines split = splitLines(text);
         Model model;
-        model.lines.reserve(split.lines.size() + slotCount);
-        for (std::string_view line : split.lines)
-            model.lines.emplace_back(line);
-        model.finalBreak = split.finalBreak;
+        model.bytes = text;
+        const std::string_view all = model.bytes;
+        model.finalBreak = splitLines(all, [&](std::string_view line) {
+            model.lines.push_back(model.lineAt(std::size_t(line.data() - all.data()), line.size()));
+        });
         for (int slot = 1; slot <= slotCount; ++slot) {
             int found = -1;
             if (std::size_t(slot) < model.lines.size() && model.lines[std::size_t(slot)].binds(slot))
@@ -312,11 +284,41 @@ struct Model
         return model;
     }
 
+    // The bytes from `start` on, `size` of them, read as a line.
+    ModelLine lineAt(std::size_t start, std::size_t size) const
+    {
+        ModelLine line {start, size, readBinding(std::string_view(bytes).substr(start, size)), 0};
+        for (int slot = 1; line.binding && slot <= slotCount; ++slot) {
+            if (equalLowered(command(line), commandOf(slot)))
+                line.boundSlots |= 1u << (slot - 1);
+        }
+        return line;
+    }
+
+    std::string_view text(const ModelLine &line) const
+    {
+        return std::string_view(bytes).substr(line.start, line.size);
+    }
+    // Empty when the line is no bind line.
+    std::string_view key(const ModelLine &line) const
+    {
+        return line.binding ? text(line).substr(line.binding->keyStart,
+                                                line.binding->keyEnd - line.binding->keyStart)
+                            : std::string_view();
+    }
+    std::string_view command(const ModelLine &line) const
+    {
+        return line.binding ? text(line).substr(line.binding->commandStart,
+                                                line.binding->commandEnd
+                                                        - line.binding->commandStart)
+                            : std::string_view();
+    }
+
     int lineCount() const { return int(lines.size()); }
 
     std::string_view line(int n) const
     {
-        return n >= 0 && n < lineCount() ? lines[std::size_t(n)].text() : std::string_view();
+        return n >= 0 && n < lineCount() ? text(lines[std::size_t(n)]) : std::string_view();
     }
 
     int slotLine(int slot) const { return validSlot(slot) ? slotLines[std::size_t(slot - 1)] : -1; }
@@ -324,42 +326,46 @@ struct Model
     std::string_view keyWord(int slot) const
     {
         const int n = slotLine(slot);
-        return n >= 0 ? lines[std::size_t(n)].key() : std::string_view();
+        return n >= 0 ? key(lines[std::size_t(n)]) : std::string_view();
     }
 
-    void storeLine(int slot, const std::string &text)
+    void storeLine(int slot, const std::string &stored)
     {
         int &n = slotLines[std::size_t(slot - 1)];
         if (n < 0) {
             n = lineCount();
-            lines.emplace_back(std::string_view());
+            lines.emplace_back();
         }
-        ModelLine &line = lines[std::size_t(n)];
-        const std::string_view comment
-                = codeLength(text) == text.size() ? keptComment(line.text()) : std::string_view();
-        line = ModelLine(text + std::string(comment));
+        // A copy: appending to the bytes may move them.
+        const std::string comment(codeLength(stored) == stored.size()
+                                          ? keptComment(line(n))
+                                          : std::string_view());
+        const std::size_t start = bytes.size();
+        bytes += stored;
+        bytes += comment;
+        lines[std::size_t(n)] = lineAt(start, bytes.size() - start);
     }
 
     // Views into the lines: good until the model changes.
     std::vector<std::string_view> alsoBoundTo(int slot) const
     {
         std::vector<std::string_view> found;
-        const std::string_view key = keyWord(slot);
-        if (key.empty())
+        const std::string_view slotKey = keyWord(slot);
+        if (slotKey.empty())
             return found;
         for (int n = 0; n < lineCount(); ++n) {
             const ModelLine &line = lines[std::size_t(n)];
-            if (n == slotLine(slot) || !line.isBinding() || !equalLowered(line.key(), key)
+            if (n == slotLine(slot) || !line.binding || !equalLowered(key(line), slotKey)
                 || line.binds(slot))
                 continue;
-            std::string_view command = line.command();
-            if (command.size() >= 2 && command.front() == '"' && command.back() == '"')
-                command = command.substr(1, command.size() - 2);
-            bool seen = command.empty();
+            std::string_view other = command(line);
+            if (other.size() >= 2 && other.front() == '"' && other.back() == '"')
+                other = other.substr(1, other.size() - 2);
+            bool seen = other.empty();
             for (std::string_view earlier : found)
-                seen = seen || equalLowered(earlier, command);
+                seen = seen || equalLowered(earlier, other);
             if (!seen)
-                found.push_back(command);
+                found.push_back(other);
         }
         return found;
     }
@@ -374,12 +380,12 @@ struct Model
             const ModelLine &line = lines[std::size_t(n)];
             if (n == slotLine(slot) || !line.binds(slot))
                 continue;
-            const std::string_view key = line.key();
-            bool seen = equalLowered(key, own);
+            const std::string_view lineKey = key(line);
+            bool seen = equalLowered(lineKey, own);
             for (std::string_view earlier : found)
-                seen = seen || equalLowered(earlier, key);
+                seen = seen || equalLowered(earlier, lineKey);
             if (!seen)
-                found.push_back(key);
+                found.push_back(lineKey);
         }
         return found;
     }
@@ -467,21 +473,24 @@ void checkLine(const binding::BindingFile &file, const Model &model, int n)
 void checkOutput(std::string_view out, const Model &model, const char *what)
 {
     const auto where = [what] { return std::string(" in ") + what; };
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == '\r' && (i + 1 == out.size() || out[i + 1] != '\n'))
+    for (std::size_t i = out.find('\r'); i != std::string_view::npos; i = out.find('\r', i + 1)) {
+        if (i + 1 == out.size() || out[i + 1] != '\n')
             fail("lone CR at byte " + std::to_string(i) + where());
-        if (out[i] == '\n' && (i == 0 || out[i - 1] != '\r'))
+    }
+    for (std::size_t i = out.find('\n'); i != std::string_view::npos; i = out.find('\n', i + 1)) {
+        if (i == 0 || out[i - 1] != '\r')
             fail("lone LF at byte " + std::to_string(i) + where());
     }
 
-    const Lines written = splitLines(out);
-    expectEqual(static_cast<long long>(written.lines.size()), model.lineCount(),
-                [&] { return "line count" + where(); });
-    for (std::size_t n = 0; n < written.lines.size(); ++n)
-        expectEqual(written.lines[n], model.lines[n].text(),
-                    [&] { return "line " + std::to_string(n) + where(); });
-    if (written.finalBreak != model.finalBreak)
-        fail(std::string("final line break ") + (written.finalBreak ? "added" : "dropped") + where());
+    int n = 0;
+    const bool finalBreak = splitLines(out, [&](std::string_view line) {
+        if (n < model.lineCount())
+            expectEqual(line, model.line(n), [&] { return "line " + std::to_string(n) + where(); });
+        ++n;
+    });
+    expectEqual(n, model.lineCount(), [&] { return "line count" + where(); });
+    if (finalBreak != model.finalBreak)
+        fail(std::string("final line break ") + (finalBreak ? "added" : "dropped") + where());
 }
 
 // The temporary directory save() writes into, one for the whole process.
@@ -652,7 +661,8 @@ void checkSlotTable()
         if (s.number != slot || s.line != slot)
             fail("slot table entry " + std::to_string(slot) + " is not slot " + std::to_string(slot)
                  + " on line " + std::to_string(slot));
-        if (!ModelLine(bindLine(slot, 'K')).binds(slot))
+        const Model model = Model::of(bindLine(slot, 'K'));
+        if (model.lineCount() != 1 || !model.lines.front().binds(slot))
             fail("the bind line of slot " + std::to_string(slot) + " does not bind its command");
     }
 }
