@@ -3,8 +3,9 @@
 # Runs a libFuzzer binary for a bounded time on a copy of its seed corpus, so
 # the inputs it finds never land in the source tree.
 #   run_fuzz.sh FUZZER SEED_DIR ARTIFACT_DIR SECONDS
-# Exits with the fuzzer's status: non-zero on any crash, leak or failed check,
-# with the input that did it kept in ARTIFACT_DIR.
+# Exits 1 on any crash, leak or failed check, with the input that did it kept
+# in ARTIFACT_DIR; 2 when called wrongly. Never 77: libFuzzer exits 77 when it
+# finds a crash, which CTest would report as a skipped test.
 set -euo pipefail
 
 if [ $# -ne 4 ]; then
@@ -49,5 +50,5 @@ echo "corpus after the run: $(find "$work/corpus" -type f | wc -l) files," \
     "$(find "$work/corpus" -type f -exec cat {} + | wc -c) bytes"
 if [ "$status" -ne 0 ]; then
     echo "$0: the fuzzer failed (exit $status); inputs that failed are in $artifacts" >&2
+    exit 1
 fi
-exit "$status"
