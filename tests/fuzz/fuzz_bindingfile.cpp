@@ -673,7 +673,7 @@ void checkSlotTable()
 // free: 256 MB by default. One input allocates some tens of kilobytes and frees them all
 // before the next, so 16 MB still holds back all that an input frees while it runs, and
 // the fuzzer reuses memory that is still cached instead of touching fresh pages all the
-// time (a third of the run). ASAN_OPTIONS still overrides it.
+// time (close to a third of the time of a run). ASAN_OPTIONS still overrides it.
 extern "C" const char *__asan_default_options()
 {
     return "quarantine_size_mb=16";
