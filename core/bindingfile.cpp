@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace binding {
 
@@ -44,15 +46,26 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
 }
 
 // Where the line's comment starts: at the first "//" outside double quotes, or at the
-// line's end when it has none.
+// line's end when it has none. Only quotes and slashes matter, so it goes from one to the
+// next of them: most lines hold few, and the search for a byte is fast.
 qsizetype commentStart(QByteArrayView line)
 {
+    const auto next = [line](char c, qsizetype from) {
+        const qsizetype at = line.indexOf(c, from);
+        return at < 0 ? line.size() : at;
+    };
     bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == '"')
+    qsizetype quote = next('"', 0);
+    qsizetype slash = next('/', 0);
+    while (slash < line.size()) {
+        if (quote < slash) {
             quoted = !quoted;
-        else if (!quoted && line[i] == '/' && i + 1 < line.size() && line[i + 1] == '/')
-            return i;
+            quote = next('"', quote + 1);
+        } else if (!quoted && slash + 1 < line.size() && line[slash + 1] == '/') {
+            return slash;
+        } else {
+            slash = next('/', slash + 1);
+        }
     }
     return line.size();
 }
@@ -91,14 +104,27 @@ std::optional<BindLine> readBindLine(QByteArrayView line)
     return BindLine {line.first(keyEnd), trimmedBlanks(line.sliced(keyEnd))};
 }
 
-// The slot (1..slotCount) whose command the line binds, or 0.
-int boundSlot(QByteArrayView line)
+// A bind line binds the command of one slot at most: no two commands are equal when
+// ASCII case is ignored.
+static_assert([] {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < slotTable.size(); ++i) {
+        for (size_t j = i + 1; j < slotTable.size(); ++j) {
+            const std::string_view a = slotTable[i].command;
+            const std::string_view b = slotTable[j].command;
+            if (std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                           [&](char x, char y) { return lower(x) == lower(y); }))
+                return false;
+        }
+    }
+    return true;
+}(), "two slots of slotTable have the same command");
+
+// The slot (1..slotCount) whose command a bind line with this rest binds, or 0.
+int boundSlot(QByteArrayView rest)
 {
-    const std::optional<BindLine> bind = readBindLine(line);
-    if (!bind)
-        return 0;
     for (const Slot &slot : slotTable) {
-        if (sameIgnoringCase(bind->rest, slot.command))
+        if (sameIgnoringCase(rest, slot.command))
             return slot.number;
     }
     return 0;
@@ -239,12 +265,40 @@ void BindingFile::addLine(qsizetype start, qsizetype size)
 {
     const int n = int(m_lines.size());
     m_lines.push_back({start, size});
-    const int slot = boundSlot(lineView(n));
+    readBind(n);
+    const int slot = m_lines[size_t(n)].slot;
     if (slot == 0)
         return;
     int &slotLine = m_slotLines[slot - 1];
     if (slotLine < 0 || n == slotTable[slot - 1].line)
         slotLine = n;
+}
+
+void BindingFile::readBind(int n)
+{
+    const QByteArrayView text = lineView(n);
+    const std::optional<BindLine> bind = readBindLine(text);
+    Line &entry = m_lines[size_t(n)];
+    entry.keySize = bind ? bind->key.size() : 0;
+    entry.slot = bind ? boundSlot(bind->rest) : 0;
+    if (bind) {
+        entry.keyStart = bind->key.data() - text.data();
+        entry.restStart = bind->rest.data() - text.data();
+        entry.restSize = bind->rest.size();
+    }
+}
+
+QByteArrayView BindingFile::keyOf(int n) const
+{
+    const Line &entry = m_lines[size_t(n)];
+    return lineView(n).sliced(entry.keyStart, entry.keySize);
+}
+
+QByteArrayView BindingFile::restOf(int n) const
+{
+    const Line &entry = m_lines[size_t(n)];
+    return entry.keySize > 0 ? lineView(n).sliced(entry.restStart, entry.restSize)
+                             : QByteArrayView();
 }
 
 QByteArrayView BindingFile::lineView(int n) const
@@ -305,8 +359,13 @@ int BindingFile::slotLine(int slot) const
 
 QByteArray BindingFile::keyWord(int slot) const
 {
-    const std::optional<BindLine> bind = readBindLine(lineView(slotLine(slot)));
-    return bind ? bind->key.toByteArray() : QByteArray();
+    return keyView(slot).toByteArray();
+}
+
+QByteArrayView BindingFile::keyView(int slot) const
+{
+    const int n = slotLine(slot);
+    return n >= 0 ? keyOf(n) : QByteArrayView();
 }
 
 bool BindingFile::storeLine(int slot, const QByteArray &line)
@@ -329,6 +388,7 @@ bool BindingFile::storeLine(int slot, const QByteArray &line)
     } else {
         m_stored[entry.stored] = text;
     }
+    readBind(n);
     return true;
 }
 
@@ -341,19 +401,33 @@ bool BindingFile::store(int slot, char key)
 
 QList<QByteArray> BindingFile::alsoBoundTo(int slot) const
 {
-    return validSlot(slot) ? alsoBoundEach()[size_t(slot - 1)].commands : QList<QByteArray>();
+    AlsoBound also;
+    if (validSlot(slot))
+        collectAlsoBound(slot, slot, &also);
+    return also.commands;
 }
 
 QList<QByteArray> BindingFile::alsoOn(int slot) const
 {
-    return validSlot(slot) ? alsoBoundEach()[size_t(slot - 1)].keys : QList<QByteArray>();
+    AlsoBound also;
+    if (validSlot(slot))
+        collectAlsoBound(slot, slot, &also);
+    return also.keys;
 }
 
 std::array<BindingFile::AlsoBound, slotCount> BindingFile::alsoBoundEach() const
 {
-    std::array<QByteArray, slotCount> keys;
-    for (const Slot &slot : slotTable)
-        keys[size_t(slot.number - 1)] = keyWord(slot.number);
+    std::array<AlsoBound, slotCount> others;
+    collectAlsoBound(1, slotCount, others.data());
+    return others;
+}
+
+void BindingFile::collectAlsoBound(int first, int last, AlsoBound *others) const
+{
+    const auto range = std::span(slotTable).subspan(size_t(first - 1), size_t(last - first + 1));
+    std::array<QByteArrayView, slotCount> keys;
+    for (size_t i = 0; i < range.size(); ++i)
+        keys[i] = keyView(range[i].number);
 
     // Appends the text unless the list has it already, ASCII case ignored.
     auto addOnce = [](QList<QByteArray> &list, QByteArrayView text) {
@@ -364,26 +438,25 @@ std::array<BindingFile::AlsoBound, slotCount> BindingFile::alsoBoundEach() const
             list.append(text.toByteArray());
     };
 
-    std::array<AlsoBound, slotCount> others;
     for (int n = 0; n < lineCount(); ++n) {
-        const std::optional<BindLine> bind = readBindLine(lineView(n));
-        if (!bind)
-            continue;
-        const QByteArrayView other = unquoted(bind->rest);
-        for (const Slot &slot : slotTable) {
-            const size_t i = size_t(slot.number - 1);
-            if (n == m_slotLines[i])
+        const QByteArrayView key = keyOf(n);
+        if (key.isEmpty())
+            continue; // not a bind line
+        const int bound = m_lines[size_t(n)].slot;
+        const QByteArrayView other = unquoted(restOf(n));
+        for (size_t i = 0; i < range.size(); ++i) {
+            const Slot &slot = range[i];
+            if (n == m_slotLines[size_t(slot.number - 1)])
                 continue;
-            const bool sameKey = sameIgnoringCase(bind->key, keys[i]);
-            if (sameIgnoringCase(bind->rest, slot.command)) {
+            const bool sameKey = sameIgnoringCase(key, keys[i]);
+            if (bound == slot.number) {
                 if (!sameKey)
-                    addOnce(others[i].keys, bind->key);
+                    addOnce(others[i].keys, key);
             } else if (sameKey && !other.isEmpty()) { // bind K "" binds nothing
                 addOnce(others[i].commands, other);
             }
         }
     }
-    return others;
 }
 
 } // namespace binding

@@ -167,15 +167,32 @@ public:
 
 private:
     // A line as read is a span of m_data; a stored line is an entry of
-    // m_stored (lines added by a store have no span).
+    // m_stored (lines added by a store have no span). A bind line's key word and
+    // the rest after it are spans of the line, read once when the line is set, with
+    // the slot whose command it binds.
     struct Line
     {
         qsizetype start = 0;
         qsizetype size = 0;
         qsizetype stored = -1;
+        qsizetype keyStart = 0;
+        qsizetype keySize = 0; // 0: not a bind line
+        qsizetype restStart = 0;
+        qsizetype restSize = 0;
+        int slot = 0; // 0: none
     };
 
     void addLine(qsizetype start, qsizetype size);
+    // Reads line n as a bind line: sets its key word's and rest's spans and its slot.
+    void readBind(int n);
+    // Line n's key word and rest (0 <= n < lineCount()); empty when it is not a bind line.
+    QByteArrayView keyOf(int n) const;
+    QByteArrayView restOf(int n) const;
+    // keyWord() as a view into the buffer.
+    QByteArrayView keyView(int slot) const;
+    // alsoBoundTo() and alsoOn() of slots first..last into others[0..last - first],
+    // from one pass over the file.
+    void collectAlsoBound(int first, int last, AlsoBound *others) const;
     QByteArrayView lineView(int n) const;
 
     QByteArray m_data; // the bytes as read

@@ -11,13 +11,15 @@
 // Everything the unit answers is checked against a reference model kept
 // here and written apart from the unit's code: the input split into lines by
 // a plain splitter, bind lines read by a small tokenizer once the comment is
-// cut off (found by splitting the line at its double quotes), each slot's
-// line found by looking at line N and then at every line in turn, and the
-// lines that stores replaced or added, with the comment of a line replaced. Any disagreement prints
-// what went wrong on stderr and aborts, which libFuzzer reports as a crash with the input saved.
+// cut off (found by splitting the line at its double quotes), each line read
+// once when the model sets it, each slot's line found by looking at line N and
+// then at every line in turn, and the lines that stores replaced or added, with
+// the comment of a line replaced. Any disagreement prints what went wrong on
+// stderr and aborts, which libFuzzer reports as a crash with the input saved.
 //
 // About one input in 64 also goes through save() and load() in a temporary
-// directory of this process, and the bytes on disk must equal serialize().
+// directory of this process, under TMPDIR (run_fuzz.sh points it at a memory
+// file system), and the bytes on disk must equal serialize().
 
 #include "core/bindingfile.h"
 
@@ -28,6 +30,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +38,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,7 +53,7 @@ constexpr int acceptedKeyCount = int(sizeof(acceptedKeys) - 1);
 constexpr char refusedKeys[] = {'\r', '\n', ' ', '\t'};
 
 // Printable form of some bytes for the failure report, cut after 200.
-std::string shown(const std::string &bytes)
+std::string shown(std::string_view bytes)
 {
     std::string out = "\"";
     const std::size_t limit = 200;
@@ -72,12 +76,12 @@ std::string shown(const std::string &bytes)
     return out;
 }
 
-std::string toStd(const QByteArray &bytes)
+std::string_view view(const QByteArray &bytes)
 {
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
+    return std::string_view(bytes.constData(), std::size_t(bytes.size()));
 }
 
-QByteArray toQt(const std::string &bytes)
+QByteArray toQt(std::string_view bytes)
 {
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
@@ -89,73 +93,83 @@ QByteArray toQt(const std::string &bytes)
     std::abort();
 }
 
-void expectEqual(const std::string &actual, const std::string &expected, const std::string &what)
+// The checks name what they compare through `what`, a function that builds the
+// name: only a check that fails pays for it.
+template <typename What>
+void expectEqual(std::string_view actual, std::string_view expected, const What &what)
 {
     if (actual == expected)
         return;
     std::size_t at = 0;
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
         ++at;
-    fail(what + ": first difference at byte " + std::to_string(at) + "; got "
+    fail(what() + ": first difference at byte " + std::to_string(at) + "; got "
          + shown(actual.substr(at)) + ", expected " + shown(expected.substr(at)) + " from there");
 }
 
-void expectEqual(long long actual, long long expected, const std::string &what)
+template <typename What>
+void expectEqual(long long actual, long long expected, const What &what)
 {
     if (actual != expected)
-        fail(what + " is " + std::to_string(actual) + ", expected " + std::to_string(expected));
+        fail(what() + " is " + std::to_string(actual) + ", expected " + std::to_string(expected));
 }
 
-// The text split into lines, byte by byte: CR LF, a lone CR and a lone LF
-// each end a line; a text that ends without a line end has a last line all
-// the same, a text that ends with one has no empty line after it.
-struct Lines
+// Splits the text into lines and hands each to `line` as a view into the
+// text: CR LF, a lone CR and a lone LF each end a line; a text that ends
+// without a line end has a last line all the same, a text that ends with one
+// has no empty line after it. Returns whether it ends with one. It goes from
+// one CR or LF to the next, found by searching for each.
+template <typename Line>
+bool splitLines(std::string_view text, const Line &line)
 {
-    std::vector<std::string> lines;
-    bool finalBreak = false;
-};
-
-Lines splitLines(const std::string &text)
-{
-    Lines result;
+    const auto next = [text](char c, std::size_t from) {
+        return std::min(text.find(c, from), text.size());
+    };
+    std::size_t cr = next('\r', 0);
+    std::size_t lf = next('\n', 0);
     std::size_t start = 0; // where the current line starts
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '\r' && text[i] != '\n') {
-            ++i;
-            continue;
+    while (start < text.size()) {
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
+        const std::size_t end = std::min(cr, lf);
+        if (end == text.size()) {
+            // Bytes after the last line end make one more line, without a break.
+            line(text.substr(start));
+            return false;
         }
-        result.lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        ++i;
-        start = i;
+        line(text.substr(start, end - start));
+        start = end + (end == cr && lf == cr + 1 ? 2 : 1);
     }
-    // Bytes after the last line end make one more line, without a break.
-    if (start < text.size())
-        result.lines.push_back(text.substr(start));
-    result.finalBreak = !text.empty() && start == text.size();
-    return result;
+    return !text.empty();
 }
 
-std::string lowerAscii(std::string text)
+char lowerAscii(char c)
 {
-    for (char &c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c + ('a' - 'A'));
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+bool equalLowered(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
     }
-    return text;
+    return true;
 }
 
 // The line cut where the console's comment starts: at a "//" that stands
 // between quoted parts, counting double quotes from the line's start. Found
 // by splitting the line at its quotes: the even pieces are outside quotes.
-std::size_t codeLength(const std::string &line)
+std::size_t codeLength(std::string_view line)
 {
     std::size_t pieceStart = 0;
     for (bool outside = true;; outside = !outside) {
         std::size_t pieceEnd = line.find('"', pieceStart);
-        if (pieceEnd == std::string::npos)
+        if (pieceEnd == std::string_view::npos)
             pieceEnd = line.size();
         if (outside) {
             const std::size_t slashes = line.find("//", pieceStart);
@@ -170,45 +184,48 @@ std::size_t codeLength(const std::string &line)
 
 // The comment a store keeps: from the blanks before "//" to the end, when
 // something other than blanks comes before it.
-std::string keptComment(const std::string &line)
+std::string_view keptComment(std::string_view line)
 {
     const std::size_t code = codeLength(line);
     if (code == line.size() || code == 0)
-        return std::string();
+        return {};
     const std::size_t lastCode = line.find_last_not_of(" \t", code - 1);
-    return lastCode == std::string::npos ? std::string() : line.substr(lastCode + 1);
+    return lastCode == std::string_view::npos ? std::string_view() : line.substr(lastCode + 1);
 }
 
 // A bind line taken apart as the console reads it: the word, the key word,
-// and whatever follows with its surrounding blanks trimmed, comment left out.
+// and whatever follows with its surrounding blanks trimmed, comment left out;
+// held as the places of the key word and the command in the line.
 struct Binding
 {
-    std::string key;
-    std::string command;
+    std::size_t keyStart = 0;
+    std::size_t keyEnd = 0;
+    std::size_t commandStart = 0;
+    std::size_t commandEnd = 0;
 };
 
-std::optional<Binding> readBinding(const std::string &wholeLine)
+std::optional<Binding> readBinding(std::string_view wholeLine)
 {
-    static const std::string blanks = " \t";
-    const std::string line = wholeLine.substr(0, codeLength(wholeLine));
+    constexpr std::string_view blanks = " \t";
+    constexpr std::size_t none = std::string_view::npos;
+    const std::string_view line = wholeLine.substr(0, codeLength(wholeLine));
     const std::size_t wordStart = line.find_first_not_of(blanks);
-    if (wordStart == std::string::npos)
+    if (wordStart == none)
         return std::nullopt;
     const std::size_t wordEnd = line.find_first_of(blanks, wordStart);
-    if (wordEnd == std::string::npos
-        || lowerAscii(line.substr(wordStart, wordEnd - wordStart)) != "bind")
+    if (wordEnd == none || !equalLowered(line.substr(wordStart, wordEnd - wordStart), "bind"))
         return std::nullopt;
     const std::size_t keyStart = line.find_first_not_of(blanks, wordEnd);
-    if (keyStart == std::string::npos)
+    if (keyStart == none)
         return std::nullopt; // no key word
     std::size_t keyEnd = line.find_first_of(blanks, keyStart);
-    if (keyEnd == std::string::npos)
+    if (keyEnd == none)
         keyEnd = line.size();
-    Binding binding {line.substr(keyStart, keyEnd - keyStart), {}};
+    Binding binding {keyStart, keyEnd, keyEnd, keyEnd};
     const std::size_t commandStart = line.find_first_not_of(blanks, keyEnd);
-    if (commandStart != std::string::npos) {
-        const std::size_t commandEnd = line.find_last_not_of(blanks) + 1;
-        binding.command = line.substr(commandStart, commandEnd - commandStart);
+    if (commandStart != none) {
+        binding.commandStart = commandStart;
+        binding.commandEnd = line.find_last_not_of(blanks) + 1;
     }
     return binding;
 }
@@ -218,40 +235,48 @@ const char *commandOf(int slot)
     return binding::slotTable[std::size_t(slot - 1)].command;
 }
 
-bool binds(const std::string &line, int slot)
-{
-    const std::optional<Binding> binding = readBinding(line);
-    return binding && lowerAscii(binding->command) == lowerAscii(commandOf(slot));
-}
-
 bool validSlot(int slot)
 {
     return slot >= 1 && slot <= slotCount;
 }
 
+static_assert(slotCount <= 32, "ModelLine keeps the slots a line binds in 32 bits");
+
+// A line of the model: a span of Model::bytes, read as a bind line once, when
+// it is set.
+struct ModelLine
+{
+    std::size_t start = 0;
+    std::size_t size = 0;
+    std::optional<Binding> binding; // places in the line
+    std::uint32_t boundSlots = 0; // bit slot - 1: the line binds the slot's command
+
+    bool binds(int slot) const { return (boundSlots >> (slot - 1)) & 1u; }
+};
+
 // What the file should hold: its lines, with stored lines in place of the
 // slot lines they replaced and after the lines read.
 struct Model
 {
-    std::vector<std::string> lines;
+    std::string bytes; // the text read, then each line stored after it, one after another
+    std::vector<ModelLine> lines;
     bool finalBreak = false;
-    std::size_t linesRead = 0;
     std::array<int, slotCount> slotLines {};
 
-    static Model of(const std::string &text)
+    static Model of(std::string_view text)
     {
-        Lines split = splitLines(text);
         Model model;
-        model.lines = std::move(split.lines);
-        model.finalBreak = split.finalBreak;
-        model.linesRead = model.lines.size();
+        model.bytes = text;
+        const std::string_view all = model.bytes;
+        model.finalBreak = splitLines(all, [&](std::string_view line) {
+            model.lines.push_back(model.lineAt(std::size_t(line.data() - all.data()), line.size()));
+        });
         for (int slot = 1; slot <= slotCount; ++slot) {
             int found = -1;
-            if (std::size_t(slot) < model.lines.size()
-                && binds(model.lines[std::size_t(slot)], slot))
+            if (std::size_t(slot) < model.lines.size() && model.lines[std::size_t(slot)].binds(slot))
                 found = slot;
             for (std::size_t n = 0; found < 0 && n < model.lines.size(); ++n) {
-                if (binds(model.lines[n], slot))
+                if (model.lines[n].binds(slot))
                     found = int(n);
             }
             model.slotLines[std::size_t(slot - 1)] = found;
@@ -259,71 +284,108 @@ struct Model
         return model;
     }
 
+    // The bytes from `start` on, `size` of them, read as a line.
+    ModelLine lineAt(std::size_t start, std::size_t size) const
+    {
+        ModelLine line {start, size, readBinding(std::string_view(bytes).substr(start, size)), 0};
+        for (int slot = 1; line.binding && slot <= slotCount; ++slot) {
+            if (equalLowered(command(line), commandOf(slot)))
+                line.boundSlots |= 1u << (slot - 1);
+        }
+        return line;
+    }
+
+    std::string_view text(const ModelLine &line) const
+    {
+        return std::string_view(bytes).substr(line.start, line.size);
+    }
+    // Empty when the line is no bind line.
+    std::string_view key(const ModelLine &line) const
+    {
+        return line.binding ? text(line).substr(line.binding->keyStart,
+                                                line.binding->keyEnd - line.binding->keyStart)
+                            : std::string_view();
+    }
+    std::string_view command(const ModelLine &line) const
+    {
+        return line.binding ? text(line).substr(line.binding->commandStart,
+                                                line.binding->commandEnd
+                                                        - line.binding->commandStart)
+                            : std::string_view();
+    }
+
     int lineCount() const { return int(lines.size()); }
 
-    std::string line(int n) const
+    std::string_view line(int n) const
     {
-        return n >= 0 && n < lineCount() ? lines[std::size_t(n)] : std::string();
+        return n >= 0 && n < lineCount() ? text(lines[std::size_t(n)]) : std::string_view();
     }
 
     int slotLine(int slot) const { return validSlot(slot) ? slotLines[std::size_t(slot - 1)] : -1; }
 
-    std::string keyWord(int slot) const
+    std::string_view keyWord(int slot) const
     {
-        const std::optional<Binding> binding = readBinding(line(slotLine(slot)));
-        return slotLine(slot) >= 0 && binding ? binding->key : std::string();
+        const int n = slotLine(slot);
+        return n >= 0 ? key(lines[std::size_t(n)]) : std::string_view();
     }
 
-    void storeLine(int slot, const std::string &text)
+    void storeLine(int slot, const std::string &stored)
     {
         int &n = slotLines[std::size_t(slot - 1)];
         if (n < 0) {
             n = lineCount();
             lines.emplace_back();
         }
-        const std::string comment
-                = codeLength(text) == text.size() ? keptComment(lines[std::size_t(n)]) : "";
-        lines[std::size_t(n)] = text + comment;
+        // A copy: appending to the bytes may move them.
+        const std::string comment(codeLength(stored) == stored.size()
+                                          ? keptComment(line(n))
+                                          : std::string_view());
+        const std::size_t start = bytes.size();
+        bytes += stored;
+        bytes += comment;
+        lines[std::size_t(n)] = lineAt(start, bytes.size() - start);
     }
 
-    std::vector<std::string> alsoBoundTo(int slot) const
+    // Views into the lines: good until the model changes.
+    std::vector<std::string_view> alsoBoundTo(int slot) const
     {
-        std::vector<std::string> found;
-        const std::string key = lowerAscii(keyWord(slot));
-        if (key.empty())
+        std::vector<std::string_view> found;
+        const std::string_view slotKey = keyWord(slot);
+        if (slotKey.empty())
             return found;
         for (int n = 0; n < lineCount(); ++n) {
-            const std::optional<Binding> binding = readBinding(lines[std::size_t(n)]);
-            if (n == slotLine(slot) || !binding || lowerAscii(binding->key) != key
-                || binds(lines[std::size_t(n)], slot))
+            const ModelLine &line = lines[std::size_t(n)];
+            if (n == slotLine(slot) || !line.binding || !equalLowered(key(line), slotKey)
+                || line.binds(slot))
                 continue;
-            std::string command = binding->command;
-            if (command.size() >= 2 && command.front() == '"' && command.back() == '"')
-                command = command.substr(1, command.size() - 2);
-            bool seen = command.empty();
-            for (const std::string &earlier : found)
-                seen = seen || lowerAscii(earlier) == lowerAscii(command);
+            std::string_view other = command(line);
+            if (other.size() >= 2 && other.front() == '"' && other.back() == '"')
+                other = other.substr(1, other.size() - 2);
+            bool seen = other.empty();
+            for (std::string_view earlier : found)
+                seen = seen || equalLowered(earlier, other);
             if (!seen)
-                found.push_back(command);
+                found.push_back(other);
         }
         return found;
     }
 
-    std::vector<std::string> alsoOn(int slot) const
+    std::vector<std::string_view> alsoOn(int slot) const
     {
-        std::vector<std::string> found;
+        std::vector<std::string_view> found;
         if (!validSlot(slot))
             return found;
-        const std::string own = lowerAscii(keyWord(slot));
+        const std::string_view own = keyWord(slot);
         for (int n = 0; n < lineCount(); ++n) {
-            if (n == slotLine(slot) || !binds(lines[std::size_t(n)], slot))
+            const ModelLine &line = lines[std::size_t(n)];
+            if (n == slotLine(slot) || !line.binds(slot))
                 continue;
-            const std::string key = readBinding(lines[std::size_t(n)])->key;
-            bool seen = lowerAscii(key) == own;
-            for (const std::string &earlier : found)
-                seen = seen || lowerAscii(earlier) == lowerAscii(key);
+            const std::string_view lineKey = key(line);
+            bool seen = equalLowered(lineKey, own);
+            for (std::string_view earlier : found)
+                seen = seen || equalLowered(earlier, lineKey);
             if (!seen)
-                found.push_back(key);
+                found.push_back(lineKey);
         }
         return found;
     }
@@ -357,58 +419,78 @@ private:
 void checkSlots(const binding::BindingFile &file, const Model &model, const char *when)
 {
     for (int slot = -1; slot <= slotCount + 1; ++slot) {
-        const std::string which = "(" + std::to_string(slot) + ")" + when;
-        expectEqual(file.slotLine(slot), model.slotLine(slot), "slotLine" + which);
-        expectEqual(toStd(file.keyWord(slot)), model.keyWord(slot), "keyWord" + which);
+        const auto which = [&](const char *query) {
+            return query + ("(" + std::to_string(slot) + ")") + when;
+        };
+        expectEqual(file.slotLine(slot), model.slotLine(slot), [&] { return which("slotLine"); });
+        expectEqual(view(file.keyWord(slot)), model.keyWord(slot),
+                    [&] { return which("keyWord"); });
     }
 }
 
-void checkList(const QList<QByteArray> &actual, const std::vector<std::string> &expected,
-               const std::string &what, const Model &model, int slot)
+void checkList(const QList<QByteArray> &actual, const std::vector<std::string_view> &expected,
+               const char *what, const Model &model, int slot)
 {
+    const bool same = std::equal(actual.cbegin(), actual.cend(), expected.cbegin(), expected.cend(),
+                                 [](const QByteArray &a, std::string_view e) { return view(a) == e; });
+    if (same)
+        return;
     std::string got;
     std::string want;
     for (const QByteArray &text : actual)
-        got += shown(toStd(text)) + ' ';
-    for (const std::string &text : expected)
+        got += shown(view(text)) + ' ';
+    for (std::string_view text : expected)
         want += shown(text) + ' ';
-    if (got != want)
-        fail(what + "(" + std::to_string(slot) + ") is [ " + got + "], expected [ " + want
-             + "]; key word " + shown(model.keyWord(slot)));
+    fail(what + ("(" + std::to_string(slot) + ") is [ ") + got + "], expected [ " + want
+         + "]; key word " + shown(model.keyWord(slot)));
 }
 
-void checkAlsoBoundTo(const binding::BindingFile &file, const Model &model, int slot)
+// alsoBoundTo() and alsoOn() of the slot, and when given, what alsoBoundEach()
+// answered for it.
+void checkAlsoBoundTo(const binding::BindingFile &file, const Model &model, int slot,
+                      const binding::BindingFile::AlsoBound *each = nullptr)
 {
-    checkList(file.alsoBoundTo(slot), model.alsoBoundTo(slot), "alsoBoundTo", model, slot);
-    checkList(file.alsoOn(slot), model.alsoOn(slot), "alsoOn", model, slot);
+    const std::vector<std::string_view> commands = model.alsoBoundTo(slot);
+    const std::vector<std::string_view> keys = model.alsoOn(slot);
+    checkList(file.alsoBoundTo(slot), commands, "alsoBoundTo", model, slot);
+    checkList(file.alsoOn(slot), keys, "alsoOn", model, slot);
+    if (each) {
+        checkList(each->commands, commands, "alsoBoundEach() commands", model, slot);
+        checkList(each->keys, keys, "alsoBoundEach() keys", model, slot);
+    }
 }
 
 void checkLine(const binding::BindingFile &file, const Model &model, int n)
 {
-    expectEqual(file.lineCount(), model.lineCount(), "lineCount()");
-    expectEqual(toStd(file.line(n)), model.line(n), "line(" + std::to_string(n) + ")");
+    expectEqual(file.lineCount(), model.lineCount(), [] { return std::string("lineCount()"); });
+    expectEqual(view(file.line(n)), model.line(n),
+                [&] { return "line(" + std::to_string(n) + ")"; });
 }
 
 // The written bytes against the model: CR LF line ends only, the lines read
 // byte for byte where nothing was stored, stored lines in their place or
 // after the lines read, the final line break as read.
-void checkOutput(const std::string &out, const Model &model, const char *what)
+void checkOutput(std::string_view out, const Model &model, const char *what)
 {
-    const std::string where = std::string(" in ") + what;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == '\r' && (i + 1 == out.size() || out[i + 1] != '\n'))
-            fail("lone CR at byte " + std::to_string(i) + where);
-        if (out[i] == '\n' && (i == 0 || out[i - 1] != '\r'))
-            fail("lone LF at byte " + std::to_string(i) + where);
+    const auto where = [what] { return std::string(" in ") + what; };
+    for (std::size_t i = out.find('\r'); i != std::string_view::npos; i = out.find('\r', i + 1)) {
+        if (i + 1 == out.size() || out[i + 1] != '\n')
+            fail("lone CR at byte " + std::to_string(i) + where());
+    }
+    for (std::size_t i = out.find('\n'); i != std::string_view::npos; i = out.find('\n', i + 1)) {
+        if (i == 0 || out[i - 1] != '\r')
+            fail("lone LF at byte " + std::to_string(i) + where());
     }
 
-    const Lines written = splitLines(out);
-    expectEqual(static_cast<long long>(written.lines.size()), model.lineCount(),
-                "line count" + where);
-    for (std::size_t n = 0; n < written.lines.size(); ++n)
-        expectEqual(written.lines[n], model.lines[n], "line " + std::to_string(n) + where);
-    if (written.finalBreak != model.finalBreak)
-        fail(std::string("final line break ") + (written.finalBreak ? "added" : "dropped") + where);
+    int n = 0;
+    const bool finalBreak = splitLines(out, [&](std::string_view line) {
+        if (n < model.lineCount())
+            expectEqual(line, model.line(n), [&] { return "line " + std::to_string(n) + where(); });
+        ++n;
+    });
+    expectEqual(n, model.lineCount(), [&] { return "line count" + where(); });
+    if (finalBreak != model.finalBreak)
+        fail(std::string("final line break ") + (finalBreak ? "added" : "dropped") + where());
 }
 
 // The temporary directory save() writes into, one for the whole process.
@@ -422,7 +504,7 @@ const QTemporaryDir &scratchDir()
 
 void checkSaveAndLoad(const binding::BindingFile &file, const Model &model)
 {
-    const QString path = scratchDir().filePath(QString::fromLatin1(binding::fileName));
+    static const QString path = scratchDir().filePath(QString::fromLatin1(binding::fileName));
     const QByteArray expected = file.serialize();
     const core::Result saved = file.save(path);
     if (!saved.ok())
@@ -431,17 +513,19 @@ void checkSaveAndLoad(const binding::BindingFile &file, const Model &model)
     QFile written(path);
     if (!written.open(QIODevice::ReadOnly))
         fail("cannot read back the saved file");
-    expectEqual(toStd(written.readAll()), toStd(expected), "saved file against serialize()");
+    expectEqual(view(written.readAll()), view(expected),
+                [] { return std::string("saved file against serialize()"); });
     written.close();
 
     binding::BindingFile reloaded;
     const core::Result loaded = reloaded.load(path);
     if (!loaded.ok())
         fail("load() failed: " + loaded.error.toStdString());
-    expectEqual(toStd(reloaded.serialize()), toStd(expected),
-                "serialize() after save() and load()");
-    checkSlots(reloaded, Model::of(toStd(expected)), " after save() and load()");
-    expectEqual(reloaded.lineCount(), model.lineCount(), "lineCount() after load()");
+    expectEqual(view(reloaded.serialize()), view(expected),
+                [] { return std::string("serialize() after save() and load()"); });
+    checkSlots(reloaded, Model::of(view(expected)), " after save() and load()");
+    expectEqual(reloaded.lineCount(), model.lineCount(),
+                [] { return std::string("lineCount() after load()"); });
 }
 
 // What an operation code byte (taken modulo 8) does.
@@ -517,13 +601,14 @@ void runOperation(std::uint8_t code, Reader *reader, binding::BindingFile *file,
         const std::uint8_t arg = reader->next();
         const int slot = arg % (slotCount + 2);
         const char key = refusedKeys[(arg >> 5) % sizeof(refusedKeys)];
-        const std::string before = toStd(file->serialize());
+        const QByteArray before = file->serialize();
         if (file->store(slot, key))
             fail("store(" + std::to_string(slot) + ") accepted the key byte "
                  + std::to_string(int(key)));
-        expectEqual(toStd(file->serialize()), before, "serialize() after a refused store");
+        expectEqual(view(file->serialize()), view(before),
+                    [] { return std::string("serialize() after a refused store"); });
         expectEqual(file->slotLine(slot), model->slotLine(slot),
-                    "slotLine() after a refused store");
+                    [] { return std::string("slotLine() after a refused store"); });
         break;
     }
     case StoreLine: {
@@ -537,23 +622,25 @@ void runOperation(std::uint8_t code, Reader *reader, binding::BindingFile *file,
         checkSlots(*file, *model, " after storeLine()");
         break;
     }
-    case Serialize: checkOutput(toStd(file->serialize()), *model, "serialize()"); break;
+    case Serialize: checkOutput(view(file->serialize()), *model, "serialize()"); break;
     case Reparse: {
         // What we write, read again, reads as the same lines, and every slot
         // whose line still binds its command is found on that line again.
-        const std::string out = toStd(file->serialize());
-        checkOutput(out, *model, "serialize() before parsing it again");
-        file->parse(toQt(out));
-        const Model reread = Model::of(out);
+        const QByteArray out = file->serialize();
+        checkOutput(view(out), *model, "serialize() before parsing it again");
+        file->parse(out);
+        Model reread = Model::of(view(out));
         for (int slot = 1; slot <= slotCount; ++slot) {
             const int n = model->slotLine(slot);
-            if (n >= 0 && binds(model->line(n), slot))
-                expectEqual(reread.slotLine(slot), n,
-                            "slot line of slot " + std::to_string(slot) + " read again");
+            if (n >= 0 && model->lines[std::size_t(n)].binds(slot))
+                expectEqual(reread.slotLine(slot), n, [&] {
+                    return "slot line of slot " + std::to_string(slot) + " read again";
+                });
         }
-        *model = reread;
+        *model = std::move(reread);
         checkSlots(*file, *model, " after parsing serialize()");
-        expectEqual(toStd(file->serialize()), out, "serialize() of its own output");
+        expectEqual(view(file->serialize()), view(out),
+                    [] { return std::string("serialize() of its own output"); });
         break;
     }
     }
@@ -574,12 +661,23 @@ void checkSlotTable()
         if (s.number != slot || s.line != slot)
             fail("slot table entry " + std::to_string(slot) + " is not slot " + std::to_string(slot)
                  + " on line " + std::to_string(slot));
-        if (!binds(bindLine(slot, 'K'), slot))
+        const Model model = Model::of(bindLine(slot, 'K'));
+        if (model.lineCount() != 1 || !model.lines.front().binds(slot))
             fail("the bind line of slot " + std::to_string(slot) + " does not bind its command");
     }
 }
 
 } // namespace
+
+// AddressSanitizer holds freed memory back before it reuses it, to catch a use after
+// free: 256 MB by default. One input allocates some tens of kilobytes and frees them all
+// before the next, so 16 MB still holds back all that an input frees while it runs, and
+// the fuzzer reuses memory that is still cached instead of touching fresh pages all the
+// time (close to a third of the time of a run). ASAN_OPTIONS still overrides it.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -603,7 +701,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         steps.push_back(step);
     }
     const std::size_t fileStart = reader.position();
-    const std::string input(reinterpret_cast<const char *>(data) + fileStart, size - fileStart);
+    const std::string_view input(reinterpret_cast<const char *>(data) + fileStart, size - fileStart);
 
     binding::BindingFile file;
     file.parse(toQt(input));
@@ -617,9 +715,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     checkSlots(file, model, "");
     checkLine(file, model, model.lineCount() - 1);
+    const std::array<binding::BindingFile::AlsoBound, slotCount> each = file.alsoBoundEach();
     for (int slot = 1; slot <= slotCount; ++slot)
-        checkAlsoBoundTo(file, model, slot);
-    checkOutput(toStd(file.serialize()), model, "serialize()");
+        checkAlsoBoundTo(file, model, slot, &each[std::size_t(slot - 1)]);
+    checkOutput(view(file.serialize()), model, "serialize()");
     if (hashOf(data, size) % 64 == 0)
         checkSaveAndLoad(file, model);
     return 0;
