@@ -6,8 +6,7 @@ The folder holds launcher and splash already (installed, stripped, linked with t
 $ORIGIN/lib). This adds what they load that a desktop system's base does not have: the
 libraries they need, the Qt plugins named, and the libraries those need in turn, all into
 lib/ (plugins into lib/plugins/), each under its soname, a plain copy of the build machine's
-file. Libraries the system provides (the base list, and all that its libraries need in
-turn) are left out. No file may ask for newer versions of the C library's or the C++
+file. The libraries the system provides (the table system-libraries.txt) are left out. No file may ask for newer versions of the C library's or the C++
 runtime's symbols than the floor allows. Then the licence texts of the Debian packages the
 libraries come from, qt.conf, the table of the system's libraries and the floor (system/,
 which install.sh reads), and the tarball: entries in a fixed order, with a fixed time, owner
@@ -168,7 +167,7 @@ def check_floor(paths):
     found = above_floor(paths)
     if found:
         die("these files ask for more than the systems the download is for have "
-            f"(scripts/linux/floor.txt): "
+            "(scripts/linux/floor.txt): "
             + "; ".join(f"{path} needs {version}" for path, version in found))
 
 

@@ -115,9 +115,8 @@ class NewSystem(unittest.TestCase):
                 os.makedirs(os.path.dirname(os.path.join(self.source, path)), exist_ok=True)
                 shutil.copy2(os.path.join(ROOT, path), os.path.join(self.source, path),
                              follow_symlinks=False)
-        head = subprocess.run(["git", "-C", ROOT, "rev-parse", "HEAD"], capture_output=True,
-                              text=True, check=True).stdout.strip()
-        self.head = head
+        self.head = subprocess.run(["git", "-C", ROOT, "rev-parse", "HEAD"],
+                                   capture_output=True, text=True, check=True).stdout.strip()
         self.times = []
 
     def in_root(self, script, env=None, display=None, cwd="/root", timeout=1200):
