@@ -21,7 +21,6 @@ options=(
   -nomake examples -nomake tests
   -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport
   -no-feature-vulkan -no-feature-concurrent -no-feature-xml # modules nothing here uses
-  -no-feature-direct2d # a second Windows platform plugin, built from the first one's sources again
   -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz -no-fontconfig
 )
 cmake_options=(

@@ -574,4 +574,28 @@ class ProgramTest(unittest.TestCase):
 
 
 def main():
-    unittest.main(argv=[sys.argv[0]], verbosity=2)
+    """Runs the tests of the script; with VANTORIX_TEST_SHARD=I/N in the environment, only
+    the I-th of N shares of them (every N-th test, from the I-th on, counted from 0), so that
+    a long script runs as N tests side by side (vantorix_test_in_parts in
+    cmake/testing.cmake). A share with no test fails."""
+    shard = os.environ.get("VANTORIX_TEST_SHARD")
+    if not shard:
+        unittest.main(argv=[sys.argv[0]], verbosity=2)
+        return
+    index, count = (int(n) for n in shard.split("/"))
+
+    def each(suite):
+        for test in suite:
+            if isinstance(test, unittest.TestSuite):
+                yield from each(test)
+            else:
+                yield test
+
+    tests = list(each(unittest.defaultTestLoader.loadTestsFromModule(sys.modules["__main__"])))
+    share = tests[index::count]
+    if not share:
+        print(f"share {index} of {count} holds none of the {len(tests)} tests of "
+              f"{sys.argv[0]}: split it into fewer parts")
+        sys.exit(1)
+    result = unittest.TextTestRunner(verbosity=2).run(unittest.TestSuite(share))
+    sys.exit(0 if result.wasSuccessful() else 1)
