@@ -152,8 +152,7 @@ if [ $windows = 1 ]; then
     timed "windows-test tests" run_tests windows-test || status=$?
     # The programs the Windows tests ran: the windows-test preset builds them as the windows
     # preset does, with its tests beside them.
-    timed "Windows package" bash scripts/package.sh --build-dir build/windows-test \
-      --linux-build-dir build/linux-tarball
+    timed "Windows package" bash scripts/package.sh --windows-only --build-dir build/windows-test
     return $status
   }
   part "Windows build and tests" windows_part
