@@ -60,10 +60,15 @@ join() { # NAME: waits for the part and shows its output; a part that failed is 
   return $status
 }
 
+end_tree() { # PID: ends the process and all below it, the lowest first
+  local child
+  for child in $(pgrep -P "$1"); do end_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
 report() {
   local status=$?
   # Whatever still runs in the background (after an error) ends with the run.
-  for pid in "${part_pid[@]}"; do kill -- "$pid" 2>/dev/null || true; done
+  for pid in "${part_pid[@]}"; do end_tree "$pid"; done
   echo "Time per stage (started at, took; side by side where they overlap):"
   sort -n -k1,1 "$times" | while read -r start took stage_status name; do
     mark=""
