@@ -11,6 +11,7 @@
 
 #include "bench/benchsupport.h"
 #include "core/bindingfile.h"
+#include "tests/sourcedir.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -122,7 +123,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const QByteArray sample = plainRead(QStringLiteral(VANTORIX_SAMPLE_CFG));
+    const QByteArray sample = plainRead(sourcePath("examples/vantorix.cfg"));
     const qsizetype bytes = qsizetype(megabytes * 1e6);
     const Ratios small = runCase("sample file (examples/vantorix.cfg)", sample, dir.path(), rounds);
     const Ratios crLf = runCase("generated, CR LF", makeConfig(bytes, "\r\n"), dir.path(), rounds);

@@ -16,6 +16,7 @@
 #include "core/bindingfile.h"
 #include "launcher/SetupMain.h"
 #include "launcher/SetupSub.h"
+#include "tests/sourcedir.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -37,7 +38,7 @@ using bench::plainRead;
 
 QByteArray generated(qsizetype bytes)
 {
-    QByteArray out = plainRead(QStringLiteral(VANTORIX_SAMPLE_CFG)).replace("\r\n", "\n");
+    QByteArray out = plainRead(sourcePath("examples/vantorix.cfg")).replace("\r\n", "\n");
     for (int i = 0; out.size() < bytes; ++i)
         out.append("bind ").append(char('A' + i % 26)).append(" \"say hello\"\n");
     return out;
@@ -114,7 +115,7 @@ int main(int argc, char **argv)
     for (QLabel *label : setup->findChildren<QLabel *>())
         (new QLabel(label->text(), &bare))->setGeometry(label->geometry());
 
-    runCase("sample file (examples/vantorix.cfg)", plainRead(QStringLiteral(VANTORIX_SAMPLE_CFG)),
+    runCase("sample file (examples/vantorix.cfg)", plainRead(sourcePath("examples/vantorix.cfg")),
             setup, &bare, rounds);
     runCase("generated, LF", generated(qsizetype(megabytes * 1e6)), setup, &bare, rounds);
     // A benchmark, not a test: the exit code only reports a broken run.

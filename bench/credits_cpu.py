@@ -70,7 +70,7 @@ def main():
             x, y, _, _ = display.geometry(main_window)
             # The pointer rests where the click will be, before the floor is measured.
             about = (x + MAIN_ABOUT.centre[0], y + MAIN_ABOUT.centre[1])
-            display.xdotool("mousemove", "--sync", *about)
+            display.move_pointer(*about)
             time.sleep(1.0)
             idle = measure(pids, seconds)
             display.click(*about)

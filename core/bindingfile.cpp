@@ -439,21 +439,24 @@ void BindingFile::collectAlsoBound(int first, int last, AlsoBound *others) const
     };
 
     for (int n = 0; n < lineCount(); ++n) {
-        const QByteArrayView key = keyOf(n);
-        if (key.isEmpty())
+        const Line &entry = m_lines[size_t(n)];
+        if (entry.keySize == 0)
             continue; // not a bind line
-        const int bound = m_lines[size_t(n)].slot;
-        const QByteArrayView other = unquoted(restOf(n));
+        const QByteArrayView text = lineView(n);
+        const QByteArrayView key = text.sliced(entry.keyStart, entry.keySize);
         for (size_t i = 0; i < range.size(); ++i) {
             const Slot &slot = range[i];
             if (n == m_slotLines[size_t(slot.number - 1)])
                 continue;
-            const bool sameKey = sameIgnoringCase(key, keys[i]);
-            if (bound == slot.number) {
+            // Words of other lengths differ whatever their case.
+            const bool sameKey = key.size() == keys[i].size() && sameIgnoringCase(key, keys[i]);
+            if (entry.slot == slot.number) {
                 if (!sameKey)
                     addOnce(others[i].keys, key);
-            } else if (sameKey && !other.isEmpty()) { // bind K "" binds nothing
-                addOnce(others[i].commands, other);
+            } else if (sameKey) {
+                const QByteArrayView other = unquoted(text.sliced(entry.restStart, entry.restSize));
+                if (!other.isEmpty()) // bind K "" binds nothing
+                    addOnce(others[i].commands, other);
             }
         }
     }

@@ -8,6 +8,7 @@
 # The same source gives the same files, byte for byte: fixed timestamps, owners and file
 # order, reproducible programs.
 #   --linux-only            build and pack the Linux tarball alone
+#   --windows-only          build and pack the Windows zip alone
 #   --build-dir DIR         pack the programs of a Windows tree already built instead
 #   --output FILE           write the zip there instead
 #   --linux-build-dir DIR   pack the programs of a Linux tree already built, configured with
@@ -17,7 +18,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 usage() {
-  echo "usage: $0 [--linux-only] [--build-dir DIR] [--output FILE] [--linux-build-dir DIR] [--linux-output FILE]" >&2
+  echo "usage: $0 [--linux-only | --windows-only] [--build-dir DIR] [--output FILE] [--linux-build-dir DIR] [--linux-output FILE]" >&2
   exit 2
 }
 
@@ -109,10 +110,11 @@ PY
   echo "$zip"
 }
 
-windows=1 windows_build="" windows_zip="" linux_build="" linux_tarball=""
+linux=1 windows=1 windows_build="" windows_zip="" linux_build="" linux_tarball=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --linux-only) windows=0; shift ;;
+    --windows-only) linux=0; shift ;;
     --build-dir) windows_build=$(cd "${2:?--build-dir needs a folder}" && pwd); shift 2 ;;
     --output) windows_zip=$(realpath -m -- "${2:?--output needs a file name}"); shift 2 ;;
     --linux-build-dir) linux_build=$(cd "${2:?--linux-build-dir needs a folder}" && pwd); shift 2 ;;
@@ -120,15 +122,16 @@ while [ $# -gt 0 ]; do
     *) usage ;;
   esac
 done
+[ $linux = 1 ] || [ $windows = 1 ] || usage
 cd "$root"
 
 work=""
 trap 'rm -rf -- "$work"' EXIT
 if [ $windows = 1 ] && [ -z "$windows_build" ]; then
   bash scripts/deps.sh player package windows # the builds, Python for the packing
-elif [ -z "$linux_build" ]; then
+elif [ $linux = 1 ] && [ -z "$linux_build" ]; then
   bash scripts/deps.sh player package # the Linux build, Python for the packing
 fi
 version=$(sed -n 's/^project(Vantorix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-linux_package "$version"
+[ $linux = 0 ] || linux_package "$version"
 [ $windows = 0 ] || windows_package "$version"

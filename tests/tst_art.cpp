@@ -6,6 +6,7 @@
 
 #include "launcher/SetupMain.h"
 #include "launcher/SetupSub.h"
+#include "tests/sourcedir.h"
 
 #include <QFile>
 #include <QImage>
@@ -23,7 +24,7 @@ namespace {
 
 // The splash program's pictures are not in the launcher's resources; they are read from
 // the source tree.
-const QString sourceAssets = QStringLiteral(TESTDATA_DIR "/../../assets/");
+const QString sourceAssets = sourcePath("assets/");
 
 bool isYellow(QRgb c)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/bindingfile.h"
 #include "core/messages.h"
+#include "tests/sourcedir.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
@@ -278,7 +279,7 @@ void TestBindingFile::slotTable_data()
     // N-C4 Accelarator"): the sample file of the game folder binds each on the slot's line.
     QTest::addColumn<QByteArray>("sampleLine");
     BindingFile sample;
-    QVERIFY(sample.load(QStringLiteral(TESTDATA_DIR "/../../examples/vantorix.cfg")).ok());
+    QVERIFY(sample.load(sourcePath("examples/vantorix.cfg")).ok());
     for (int n = 1; n <= binding::slotCount; ++n)
         QTest::newRow(QByteArray::number(n).constData()) << sample.line(n);
 }
@@ -332,7 +333,7 @@ void TestBindingFile::slotRules_data()
             << crLf(standard + QByteArrayList {forward}) << words(sampleKeys) << 4 << 'B'
             << crLf(replaced(standard, 4, bindLine(4, "B")) + QByteArrayList {forward});
     const QByteArray sample
-            = readBytes(QStringLiteral(TESTDATA_DIR "/../../examples/vantorix.cfg"));
+            = readBytes(sourcePath("examples/vantorix.cfg"));
     QTest::newRow("sample game folder")
             << sample << words(sampleKeys) << 12 << 'E'
             << QByteArray(sample).replace("bind C \"ExtView\"", "bind E \"ExtView\"");
@@ -687,7 +688,7 @@ void TestBindingFile::fixtureKeepsGameLines()
     // Twenty lines with every kind of line end, a comment in place of the
     // Impulse Claw binding, a Latin-1 byte and a NUL in a game line, and no
     // final break.
-    const QString source = QStringLiteral(TESTDATA_DIR "/binding_twenty.cfg");
+    const QString source = sourcePath("tests/data/binding_twenty.cfg");
     const QByteArray original = readBytes(source);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -713,7 +714,7 @@ void TestBindingFile::fixtureKeepsGameLines()
     QVERIFY(file.store(15, 'V'));
     QVERIFY(file.save(path).ok());
 
-    QCOMPARE(readBytes(path), readBytes(QStringLiteral(TESTDATA_DIR "/binding_twenty_saved.cfg")));
+    QCOMPARE(readBytes(path), readBytes(sourcePath("tests/data/binding_twenty_saved.cfg")));
 
     BindingFile after;
     QVERIFY(after.load(path).ok());

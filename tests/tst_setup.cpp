@@ -10,6 +10,7 @@
 #include "launcher/SetupSub.h"
 #include "tests/launcherfixture.h"
 #include "tests/modaldriver.h"
+#include "tests/sourcedir.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ using testsupport::FolderMessage;
 namespace {
 
 const QString cfgName = QString::fromLatin1(binding::fileName);
-const QString sampleFile = QStringLiteral(TESTDATA_DIR "/../../examples/vantorix.cfg");
+const QString sampleFile = sourcePath("examples/vantorix.cfg");
 const QColor sharedColour(0xff, 0x5a, 0x28);
 
 // The bytes with line `n` (from 0) of CR LF separated text replaced.
@@ -193,7 +194,7 @@ void TestSetupSub::cancelAndEscapeWriteNothing()
 {
     QFETCH(bool, escape);
     // LF line ends: even a save with no edit would change the bytes.
-    useFile(TESTDATA_DIR "/setup_lf.cfg");
+    useFile(sourcePath("tests/data/setup_lf.cfg"));
     const QByteArray before = readBytes(cfgName);
     const QDateTime modified = QFileInfo(cfgName).lastModified();
     testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
@@ -253,7 +254,7 @@ void TestSetupSub::cancelledKeyCaptureChangesNothing()
 
 void TestSetupSub::okRewritesLineEndsAsCrLf()
 {
-    useFile(TESTDATA_DIR "/setup_lf.cfg");
+    useFile(sourcePath("tests/data/setup_lf.cfg"));
     QByteArray expected = readBytes(cfgName);
     expected.replace("\n", "\r\n");
     open();

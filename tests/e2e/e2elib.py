@@ -255,14 +255,25 @@ class Display:
             image.save(path)
         return image
 
+    def move_pointer(self, x, y):
+        """Moves the pointer to (x, y); returns where the X server has it then, as xdotool's
+        getmouselocation tells it (X, Y, SCREEN, WINDOW: the window under it), which the
+        server answers only after the move. (xdotool's own --sync waits 15 s for a motion when
+        the point is the middle of the screen, where a new Xvfb has its pointer.)"""
+        out = self.xdotool("mousemove", x, y, "getmouselocation", "--shell")
+        here = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        if (int(here["X"]), int(here["Y"])) != (x, y):
+            raise AssertionError(f"the pointer went to {here['X']}, {here['Y']}, not {x}, {y}")
+        return here
+
     def click(self, x, y, button=1):
-        self.xdotool("mousemove", "--sync", x, y)
+        self.move_pointer(x, y)
         time.sleep(0.05)
         self.xdotool("click", button)
         time.sleep(0.15)
 
     def drag(self, x0, y0, x1, y1):
-        self.xdotool("mousemove", "--sync", x0, y0)
+        self.move_pointer(x0, y0)
         self.xdotool("mousedown", 1)
         steps = 8
         for i in range(1, steps + 1):
@@ -349,9 +360,7 @@ class Display:
 
     def window_under(self, x, y):
         """Moves the pointer to (x, y); returns the id of the window it is over then."""
-        self.xdotool("mousemove", "--sync", x, y)
-        out = self.xdotool("getmouselocation", "--shell")
-        return dict(line.split("=", 1) for line in out.splitlines())["WINDOW"]
+        return self.move_pointer(x, y)["WINDOW"]
 
     def visible(self, name):
         return bool(self.windows(name))
@@ -558,7 +567,7 @@ class ProgramTest(unittest.TestCase):
     def dismiss_box(self, box, name):
         """Presses Return on the message box `box` (known by `name`) and waits until it is gone."""
         bx, by, bw, bh = self.display.geometry(box)
-        self.display.xdotool("mousemove", "--sync", bx + bw // 2, by + bh // 2)
+        self.display.move_pointer(bx + bw // 2, by + bh // 2)
         self.display.key("Return")
         self.wait_until(lambda: not self.display.visible(name),
                         message="the error box did not close")
@@ -574,4 +583,28 @@ class ProgramTest(unittest.TestCase):
 
 
 def main():
-    unittest.main(argv=[sys.argv[0]], verbosity=2)
+    """Runs the tests of the script; with VANTORIX_TEST_SHARD=I/N in the environment, only
+    the I-th of N shares of them (every N-th test, from the I-th on, counted from 0), so that
+    a long script runs as N tests side by side (vantorix_test_in_parts in
+    cmake/testing.cmake). A share with no test fails."""
+    shard = os.environ.get("VANTORIX_TEST_SHARD")
+    if not shard:
+        unittest.main(argv=[sys.argv[0]], verbosity=2)
+        return
+    index, count = (int(n) for n in shard.split("/"))
+
+    def each(suite):
+        for test in suite:
+            if isinstance(test, unittest.TestSuite):
+                yield from each(test)
+            else:
+                yield test
+
+    tests = list(each(unittest.defaultTestLoader.loadTestsFromModule(sys.modules["__main__"])))
+    share = tests[index::count]
+    if not share:
+        print(f"share {index} of {count} holds none of the {len(tests)} tests of "
+              f"{sys.argv[0]}: split it into fewer parts")
+        sys.exit(1)
+    result = unittest.TextTestRunner(verbosity=2).run(unittest.TestSuite(share))
+    sys.exit(0 if result.wasSuccessful() else 1)

@@ -85,7 +85,7 @@ class DiskFull(e2elib.ProgramTest):
 
         # With room again, the same OK saves the new key.
         bx, by, bw, bh = self.display.geometry(box)
-        self.display.xdotool("mousemove", "--sync", bx + bw // 2, by + bh // 2)
+        self.display.move_pointer(bx + bw // 2, by + bh // 2)
         self.display.key("Return")
         self.wait_until(lambda: not self.display.visible(ERROR_BOX.name),
                         message="the error box did not close")

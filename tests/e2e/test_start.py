@@ -42,8 +42,7 @@ class Start(e2elib.ProgramTest):
         self.display.click(self.origin[0] + point[0], self.origin[1] + point[1])
 
     def point_at(self, point):
-        self.display.xdotool("mousemove", "--sync", self.origin[0] + point[0],
-                             self.origin[1] + point[1])
+        self.display.move_pointer(self.origin[0] + point[0], self.origin[1] + point[1])
 
     def assert_game_started(self, batch, program):
         """The launcher exited 0 after one start of `program` as `<program> cmd /c <batch>`

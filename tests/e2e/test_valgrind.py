@@ -178,7 +178,7 @@ class UnderValgrind(e2elib.ProgramTest):
         self.display.click(mx + MAIN_ABOUT.centre[0], my + MAIN_ABOUT.centre[1])
         about = self.wait_window(ABOUT_WINDOW.name)
         ax, ay, aw, ah = self.display.geometry(about)
-        self.display.xdotool("mousemove", "--sync", ax + aw // 2, ay + ah // 2)
+        self.display.move_pointer(ax + aw // 2, ay + ah // 2)
         time.sleep(0.5)
         self.display.key("Escape")
         self.wait_until(lambda: not self.display.visible(ABOUT_WINDOW.name), timeout=WAIT,
@@ -195,7 +195,7 @@ class UnderValgrind(e2elib.ProgramTest):
         self.wait_window(screens[0])
         size = SPLASH_SCREENS[0].size
         x0, y0 = e2elib.centred(size)
-        self.display.xdotool("mousemove", "--sync", x0 + size[0] // 2, y0 + size[1] // 2)
+        self.display.move_pointer(x0 + size[0] // 2, y0 + size[1] // 2)
         time.sleep(0.5)
         for key, after in (("space", screens[1]), ("Return", screens[2]), ("a", None)):
             self.display.key(key)

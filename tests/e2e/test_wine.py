@@ -46,7 +46,7 @@ class RealWine(e2elib.ProgramTest):
         if choice:
             self.display.click(x + choice[0], y + choice[1])
         gx, gy = MAIN_GO.centre
-        self.display.xdotool("mousemove", "--sync", x + gx, y + gy)
+        self.display.move_pointer(x + gx, y + gy)
         clicked = time.monotonic()
         self.display.xdotool("click", 1)
         self.assertEqual(self.wait_exit(), 0)

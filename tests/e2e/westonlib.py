@@ -93,8 +93,8 @@ class Weston:
             # The x11 backend moves its pointer by the change since the last motion it saw, so
             # it starts off by wherever the X pointer was when its window appeared. Pressing
             # the pointer into one corner and then the other clamps that offset away.
-            self.x_display.xdotool("mousemove", "--sync", 0, 0)
-            self.x_display.xdotool("mousemove", "--sync", OUTPUT_W - 1, OUTPUT_H - 1)
+            self.x_display.move_pointer(0, 0)
+            self.x_display.move_pointer(OUTPUT_W - 1, OUTPUT_H - 1)
         if self.xwayland:
             found = re.search(r"xserver listening on display (:\d+)", self.log_text())
             if not found:
@@ -259,11 +259,7 @@ class WestonTest(e2elib.ProgramTest):
         """A screenshot, with the pointer parked in the output's corner (the compositor draws
         it), kept under the test's folder as `name`.png."""
         if self.display:
-            corner = (OUTPUT_W - 1, OUTPUT_H - 1)
-            where = self.display.xdotool("getmouselocation", "--shell")
-            here = dict(line.split("=", 1) for line in where.splitlines() if "=" in line)
-            if (int(here["X"]), int(here["Y"])) != corner:
-                self.display.xdotool("mousemove", "--sync", *corner)
+            self.display.move_pointer(OUTPUT_W - 1, OUTPUT_H - 1)
         return self.weston.screenshot(os.path.join(self.shots, f"{name}.png"))
 
     def wait_shown(self, picture, name, timeout=15):
@@ -287,7 +283,7 @@ class WestonTest(e2elib.ProgramTest):
         x, y = pos
         px, py = point
         x1, y1 = to[0] + px, to[1] + py
-        self.display.xdotool("mousemove", "--sync", x + px, y + py)
+        self.display.move_pointer(x + px, y + py)
         self.display.xdotool("mousedown", 1)
         steps = 8
         for i in range(1, steps + 1):

@@ -87,8 +87,9 @@ class Package(unittest.TestCase):
 
     def package(self, name):
         out = os.path.join(self.dir, name)
-        subprocess.run(["bash", os.path.join(ROOT, "scripts", "package.sh"), "--build-dir",
-                        winelib.BUILD_DIR, "--output", out], check=True, capture_output=True)
+        subprocess.run(["bash", os.path.join(ROOT, "scripts", "package.sh"), "--windows-only",
+                        "--build-dir", winelib.BUILD_DIR, "--output", out], check=True,
+                       capture_output=True)
         with open(out, "rb") as f:
             return f.read()
 
