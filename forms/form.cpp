@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -15,7 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <thread>
 
 namespace forms {
 
@@ -222,22 +220,15 @@ int exec(Form &mainWindow)
 }
 
 int runProgram(int argc, char **argv, const QString &title,
-               const std::function<std::unique_ptr<Form>()> &makeMainWindow,
-               FirstFrame firstFrame)
+               const std::function<std::unique_ptr<Form>()> &makeMainWindow)
 {
     QApplication app(argc, argv);
     // Before any window: the windows take their texts in the player's language as they are
     // built.
     const Translations translations(QLocale::system().uiLanguages());
     QGuiApplication::setApplicationDisplayName(title);
-    // Reading the system's font list is the longest step before a first frame that shows
-    // text; it runs beside the building of the main window, and both end before the show.
-    std::jthread fonts;
-    if (firstFrame == FirstFrame::WithText)
-        fonts = std::jthread([] { QFontDatabase::families(); });
+    // The system's fonts are read when the window first needs one, as it is shown.
     const std::unique_ptr<Form> mainWindow = makeMainWindow();
-    if (fonts.joinable())
-        fonts.join();
     // The icon is for the window manager and the task bar, not for the first frame, and
     // decoding both sizes costs as much as drawing the window: it follows the first frame.
     IconAfterFirstPaint iconLater(mainWindow.get());

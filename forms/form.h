@@ -82,15 +82,10 @@ void setErrorBox(std::function<void(const QString &message)> box);
 // Shows the main window and runs the event loop until the main window closes.
 int exec(Form &mainWindow);
 
-// What the main window's first frame shows: a window with text has the system's fonts read
-// while the window is built; a window of pictures alone never waits for them.
-enum class FirstFrame { WithText, PicturesOnly };
-
 // A program's entry: the Qt application, the program's icon (the resources ":/icon32.png"
 // and ":/icon256.png"), its title, its main window, then the event loop until the main
 // window closes.
 int runProgram(int argc, char **argv, const QString &title,
-               const std::function<std::unique_ptr<Form>()> &makeMainWindow,
-               FirstFrame firstFrame = FirstFrame::WithText);
+               const std::function<std::unique_ptr<Form>()> &makeMainWindow);
 
 } // namespace forms

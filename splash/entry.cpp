@@ -21,8 +21,7 @@ std::unique_ptr<TSplashScreen> createScreens()
 
 int run(int argc, char **argv)
 {
-    return forms::runProgram(argc, argv, QString::fromUtf8(applicationTitle), createScreens,
-                             forms::FirstFrame::PicturesOnly);
+    return forms::runProgram(argc, argv, QString::fromUtf8(applicationTitle), createScreens);
 }
 
 } // namespace splash
