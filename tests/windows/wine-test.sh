@@ -8,7 +8,10 @@ exe=$1; shift
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export WINEDEBUG=-all
-env -u DISPLAY -u WAYLAND_DISPLAY wine "$exe" -o "$(winepath -w "$out/result.txt" 2>/dev/null)",txt "$@"
+# The file as the suite names it: drive Z: is the machine's root in every prefix (no winepath,
+# which is one more Wine start that can fail on a busy machine, leaving the suite no name).
+result="Z:${out//\//\\}\\result.txt"
+env -u DISPLAY -u WAYLAND_DISPLAY wine "$exe" -o "$result",txt "$@"
 status=$?
 cat "$out/result.txt" 2>/dev/null || echo "(the suite wrote no result file)"
 # Wine's server and services stay a few seconds after the last program: the suite is over
