@@ -46,22 +46,18 @@ endfunction()
 # vantorix_test_in_parts(NAME name PARTS n COMMAND... [ENVIRONMENT...] [PROPERTIES...]): a
 # Python test script (tests/e2e/e2elib.py's main()) as vantorix_test does it; with n above 1,
 # as n tests name_1 ... name_n that run side by side, each every n-th of its tests
-# (VANTORIX_TEST_SHARD). Sets VANTORIX_TEST_PARTS_${name} in the caller to the tests' names.
+# (VANTORIX_TEST_SHARD).
 function(vantorix_test_in_parts)
   cmake_parse_arguments(T "" "NAME;PARTS" "COMMAND;ENVIRONMENT;PROPERTIES" ${ARGN})
   if(NOT T_PARTS OR T_PARTS EQUAL 1)
     vantorix_test(NAME ${T_NAME} COMMAND ${T_COMMAND} ENVIRONMENT ${T_ENVIRONMENT}
       PROPERTIES ${T_PROPERTIES})
-    set(VANTORIX_TEST_PARTS_${T_NAME} ${T_NAME} PARENT_SCOPE)
     return()
   endif()
-  set(names)
   foreach(part RANGE 1 ${T_PARTS})
     math(EXPR index "${part} - 1")
     vantorix_test(NAME ${T_NAME}_${part} COMMAND ${T_COMMAND}
       ENVIRONMENT ${T_ENVIRONMENT} VANTORIX_TEST_SHARD=${index}/${T_PARTS}
       PROPERTIES ${T_PROPERTIES})
-    list(APPEND names ${T_NAME}_${part})
   endforeach()
-  set(VANTORIX_TEST_PARTS_${T_NAME} ${names} PARENT_SCOPE)
 endfunction()
