@@ -9,11 +9,11 @@
 # cache outside the tree (about 30 minutes on 2 cores the first time). For a quick local
 # run, VANTORIX_SKIP_WINDOWS=1 leaves the Windows build out; CI never does.
 #
-# What does not wait for each other runs side by side: the four Linux builds, then the Linux
-# tests (each preset's tests in parallel, as many at once as there are cores) beside the
-# fuzzing run and the Windows build with its tests. Qt for Windows, when it is not in the
-# cache yet, builds at the lowest priority from the start, in the time the others leave
-# free. Each part's output is shown whole when it ends; the run goes on past a part that
+# What does not wait for each other runs side by side: the Windows part from the start (Qt
+# for Windows, when it is not in the cache yet, at the lowest priority, in the time the
+# others leave free; then the Windows build, its tests and its zip); the four Linux builds,
+# then the Linux tests (each preset's tests in parallel, as many at once as there are cores)
+# beside the fuzzing run. Each part's output is shown whole when it ends; the run goes on past a part that
 # failed and fails at the end, naming it.
 #
 # Kept outside the tree between runs (VANTORIX_CACHE, else ~/.cache/vantorix): Qt for
@@ -109,18 +109,8 @@ export SOURCE_DATE_EPOCH=1767225600
 jobs=$(nproc)
 
 # The Debian roots the tests run in are made (once, from the network) while the programs
-# build; Qt for Windows too, at the lowest priority.
+# build.
 part "Debian roots" timed "Debian roots" bash scripts/test-roots.sh
-if [ $windows = 1 ]; then
-  qt_part() { # the prefix into qt-prefix (empty when it failed), then qt-done for the Windows part
-    local status=0
-    timed "Qt for Windows" nice -n 19 bash scripts/windows-qt.sh | tee "$logs/qt-output" || status=$?
-    if [ $status = 0 ]; then tail -n1 "$logs/qt-output" >"$logs/qt-prefix"; else : >"$logs/qt-prefix"; fi
-    touch "$logs/qt-done"
-    return $status
-  }
-  part "Qt for Windows" qt_part
-fi
 
 build() { # PRESET
   cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$jobs"
@@ -132,6 +122,24 @@ run_tests() { # PRESET: its tests, those that could not run noted for the end
   sed -n "s/^[[:space:]]*[0-9]* - \(.*(Skipped)\)\$/$1: \1/p" "$log" >>"$logs/skipped"
   return $status
 }
+
+# The Windows part, beside all the rest from the start: Qt for Windows (built at the lowest
+# priority when it is not in the cache), the programs and their tests, and the zip.
+if [ $windows = 1 ]; then
+  windows_part() {
+    timed "Qt for Windows" nice -n 19 bash scripts/windows-qt.sh | tee "$logs/qt-output"
+    VANTORIX_QT_WINDOWS=$(tail -n1 "$logs/qt-output")
+    export VANTORIX_QT_WINDOWS
+    timed "windows-test build" build windows-test
+    local status=0
+    timed "windows-test tests" run_tests windows-test || status=$?
+    # The programs the Windows tests ran: the windows-test preset builds them as the windows
+    # preset does, with its tests beside them.
+    timed "Windows package" bash scripts/package.sh --windows-only --build-dir build/windows-test
+    return $status
+  }
+  part "Windows" windows_part
+fi
 
 # The Linux tarball, which a real-window test of the default preset runs in a Debian root.
 part "Linux package" timed "Linux package" bash scripts/package.sh --linux-only
@@ -145,24 +153,6 @@ is_built() { printf '%s\n' "${built[@]}" | grep -qxF "$1"; }
 
 # The fuzzing run takes one core for a fixed time: beside the others.
 if is_built "fuzz build"; then part "fuzz tests" timed "fuzz tests" run_tests fuzz; fi
-if [ $windows = 1 ]; then
-  windows_part() {
-    wait_for_qt() { while [ ! -e "$logs/qt-done" ]; do sleep 1; done; }
-    timed "Qt for Windows (waiting)" wait_for_qt
-    VANTORIX_QT_WINDOWS=$(cat "$logs/qt-prefix")
-    [ -n "$VANTORIX_QT_WINDOWS" ] || { echo "Qt for Windows did not build: its output says why"; return 1; }
-    export VANTORIX_QT_WINDOWS
-    timed "windows-test build" build windows-test
-    local status=0
-    timed "windows-test tests" run_tests windows-test || status=$?
-    # The programs the Windows tests ran: the windows-test preset builds them as the windows
-    # preset does, with its tests beside them.
-    timed "Windows package" bash scripts/package.sh --windows-only --build-dir build/windows-test
-    return $status
-  }
-  part "Windows build and tests" windows_part
-fi
-
 if ! join "Debian roots"; then
   echo "Making the test roots failed; the tests that need them will say why."
 fi
@@ -172,10 +162,7 @@ for preset in default asan; do
   fi
 done
 if is_built "fuzz build"; then join "fuzz tests" || true; fi
-if [ $windows = 1 ]; then
-  join "Windows build and tests" || true
-  join "Qt for Windows" || true
-fi
+if [ $windows = 1 ]; then join "Windows" || true; fi
 
 if [ -s "$logs/skipped" ]; then
   echo "Tests that did not run:"
