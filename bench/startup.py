@@ -4,7 +4,9 @@
 measured in the same run: a bare Qt window (bench_bareqt), the same window showing one text
 label (bench_bareqt --label) as large as the program's first window, and for the launcher
 the same content in plain Qt (bench_bareqt --launcher: its main window's form, the art, the
-labels and the radio buttons, with no style sheet and no shape).
+labels and the radio buttons, with no style sheet and no shape), once in Qt's default font
+and once in the fonts the launcher's style sheet names for them, set with QWidget::setFont
+(--launcher-fonts).
 
 Each program is started under a private Xvfb, in a temporary copy of the sample game
 folder, and timed from the moment it is started to the moment its first window is mapped
@@ -19,10 +21,12 @@ Its peak memory (VmHWM in /proc/PID/status) is read then, just before it is kill
 programs take turns, round after round; the medians are compared.
 
 A program cannot show its first complete frame sooner than plain Qt showing the same: for
-the launcher that is its form in plain Qt, for the splash the window of its size with a
-label (its first frame loads a font, as the label's does). That is the floor. The aims: the
-first complete frame within 1.1x the floor, the map within 1.2x, peak memory within 1.3x
-the bare window.
+the launcher that is its form in plain Qt with its text in its own fonts (two faces, looked
+up under the names they have on Windows, where the default font is one face), for the
+splash the window of its size with a label (its first frame loads a font, as the label's
+does). That is the floor; the launcher is shown against its form in the default font too.
+The aims: the first complete frame within 1.1x the floor, the map within 1.2x, peak memory
+within 1.3x the bare window.
 
 With --bundle DIR (the unpacked Linux tarball), the programs of DIR, on the Qt and the
 libraries bundled with them, are measured against the same programs of BUILD_DIR on the
@@ -66,10 +70,14 @@ PROGRAMS = {
     "label": (["bench/bench_bareqt", "--label", "--size", MAIN_SIZE], "BareQtLabel", None),
     "label640": (["bench/bench_bareqt", "--label", "--size", SPLASH_SIZE], "BareQtLabel", None),
     "plainlauncher": (["bench/bench_bareqt", "--launcher"], "BareQtLauncher", None),
-    "launcher": (["launcher/launcher"], None, "plainlauncher"),
+    "plainlauncherfonts": (["bench/bench_bareqt", "--launcher-fonts"], "BareQtLauncherFonts",
+                           None),
+    "launcher": (["launcher/launcher"], None, "plainlauncherfonts"),
     "splash": (["splash/splash"], None, "label640"),
 }
-BASELINES = ["bareqt", "label", "label640", "plainlauncher"]
+BASELINES = ["bareqt", "label", "label640", "plainlauncher", "plainlauncherfonts"]
+# Shown besides the floor: name: the other baseline it is also held against.
+ALSO_AGAINST = {"launcher": "plainlauncher"}
 
 
 class MapWatcher:
@@ -261,7 +269,9 @@ def main():
     parser.add_argument("build_dir")
     parser.add_argument("programs", nargs="*", metavar="PROGRAM",
                         help="launcher or splash (both by default)")
-    parser.add_argument("--rounds", type=int, default=15)
+    # The medians of 15 or 21 starts still moved by 5 % from one run to the next, about the
+    # distance between a program and its floor; those of 41 by 1 %.
+    parser.add_argument("--rounds", type=int, default=41)
     parser.add_argument("--bundle", metavar="DIR",
                         help="the unpacked Linux tarball, measured against BUILD_DIR's programs")
     args = parser.parse_args()
@@ -346,6 +356,7 @@ def main():
     line(f"with a label {MAIN_SIZE}", "label")
     line(f"with a label {SPLASH_SIZE}", "label640")
     line("launcher's form, plain", "plainlauncher")
+    line("the same in its fonts", "plainlauncherfonts")
     base_mib = median(memory["bareqt"]) / 1024
     within = True
     for name in names[len(BASELINES):]:
@@ -358,6 +369,11 @@ def main():
         print(f"  {name} against {PROGRAMS[floor][1]}: first complete frame "
               f"{verdict(frame_ratio, FRAME_AIM)}, map {verdict(map_ratio, TIME_AIM)}; memory "
               f"against the bare window {verdict(memory_ratio, MEMORY_AIM)}")
+        if name in ALSO_AGAINST:
+            other = ALSO_AGAINST[name]
+            print(f"  {name} against {PROGRAMS[other][1]}: first complete frame "
+                  f"{median(frames[name]) / median(frames[other]):.2f}x, map "
+                  f"{median(times[name]) / median(times[other]):.2f}x")
         within = within and frame_ratio <= FRAME_AIM and map_ratio <= TIME_AIM \
             and memory_ratio <= MEMORY_AIM
     print("all within the aims" if within else "some figure over its aim")
