@@ -25,7 +25,8 @@ namespace {
 
 // Gives the controls of the launcher's main window the fonts its style sheet names for them
 // ("TVantorixSetupMain > CLASS { font: SIZEpx "FAMILY"; ...}"), read from the launcher's own
-// style sheet. A sheet without such rules ends the program: the floor would draw other fonts.
+// style sheet. A sheet without such rules, or with one for a class the form does not hold,
+// ends the program: the floor would draw other fonts.
 void setLauncherFonts(QWidget *window)
 {
     QFile sheet(QStringLiteral(":/launcher.qss"));
@@ -40,9 +41,17 @@ void setLauncherFonts(QWidget *window)
         const QString className = m.captured(1).replace(QLatin1String("--"), QLatin1String("::"));
         QFont font(m.captured(3));
         font.setPixelSize(m.captured(2).toInt());
+        int controls = 0;
         for (QWidget *widget : window->findChildren<QWidget *>()) {
-            if (QLatin1String(widget->metaObject()->className()) == className)
+            if (QLatin1String(widget->metaObject()->className()) == className) {
                 widget->setFont(font);
+                ++controls;
+            }
+        }
+        if (controls == 0) {
+            std::fprintf(stderr, "bench_bareqt: the main window has no %s for its font rule\n",
+                         qPrintable(className));
+            std::exit(2);
         }
         ++rules;
     }

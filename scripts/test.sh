@@ -13,8 +13,8 @@
 # for Windows, when it is not in the cache yet, at the lowest priority, in the time the
 # others leave free; then the Windows build, its tests and its zip); the four Linux builds,
 # then the Linux tests (each preset's tests in parallel, as many at once as there are cores)
-# beside the fuzzing run. Each part's output is shown whole when it ends; the run goes on past a part that
-# failed and fails at the end, naming it.
+# beside the fuzzing run. Each part's output is shown whole when it ends; the run goes on
+# past a part that failed and fails at the end, naming it.
 #
 # Kept outside the tree between runs (VANTORIX_CACHE, else ~/.cache/vantorix): Qt for
 # Windows, the Debian roots of the tests, the packages the new-system test downloads, and a
