@@ -38,12 +38,6 @@ namespace core {
 
 namespace {
 
-BatchFile::ProcessStarter &processStarter()
-{
-    static BatchFile::ProcessStarter instance;
-    return instance;
-}
-
 #ifndef Q_OS_WIN
 // How often the watch looks whether Wine has ended.
 constexpr int watchIntervalMs = 50;
@@ -109,27 +103,29 @@ QStringList lastLines(int fd)
     }
     return lines.mid(std::max<qsizetype>(0, lines.size() - tailLines));
 }
-#endif
 
-} // namespace
-
-void BatchFile::setProcessStarter(ProcessStarter starter)
+// Children that the system reaps by itself cannot be watched: waitpid() finds none. A parent
+// that ignores SIGCHLD passes that on across exec; the default is set back here.
+void ownChildren()
 {
-    processStarter() = std::move(starter);
+    struct sigaction action {};
+    if (::sigaction(SIGCHLD, nullptr, &action) != 0)
+        return;
+    const bool ignored = !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN;
+    if (!ignored && !(action.sa_flags & SA_NOCLDWAIT))
+        return;
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    ::sigaction(SIGCHLD, &standard, nullptr);
 }
 
-#ifndef Q_OS_WIN
-QString BatchFile::wineLogPath()
-{
-    // The XDG base directories: a relative XDG_STATE_HOME is to be ignored.
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return QDir::cleanPath(state + QStringLiteral("/vantorix-frontend/wine.log"));
-}
-
-qint64 BatchFile::startProcess(const QString &program, const QStringList &arguments,
-                               const QString &workingDirectory, int outputFd)
+// Starts `program` with `arguments` in `workingDirectory` as the game: in a session of its own,
+// its input from the null device, its output and error output into the open file `outputFd`
+// (the null device when it is -1). Returns the child's process id, or -1 with errno set when
+// the system refused.
+pid_t startProcess(const QString &program, const QStringList &arguments,
+                   const QString &workingDirectory, int outputFd)
 {
     // Everything the child needs is made before the start.
     std::vector<QByteArray> strings {QFile::encodeName(program)};
@@ -173,6 +169,20 @@ qint64 BatchFile::startProcess(const QString &program, const QStringList &argume
     }
     return pid;
 }
+#endif
+
+} // namespace
+
+#ifndef Q_OS_WIN
+QString BatchFile::wineLogPath()
+{
+    // The XDG base directories: a relative XDG_STATE_HOME is to be ignored.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(state + QStringLiteral("/vantorix-frontend/wine.log"));
+}
+
 #endif
 
 void BatchFile::start(const QString &batchFile, QObject *context, Done done)
@@ -230,9 +240,8 @@ void BatchFile::start(const QString &batchFile, QObject *context, Done done)
 
     const QStringList arguments {QStringLiteral("cmd"), QStringLiteral("/c"), name};
     const QString workingDirectory = QDir::currentPath();
-    const qint64 pid = processStarter()
-            ? processStarter()(program, arguments, workingDirectory, log->get())
-            : startProcess(program, arguments, workingDirectory, log->get());
+    ownChildren();
+    const pid_t pid = startProcess(program, arguments, workingDirectory, log->get());
     if (pid <= 0)
         return done(Result::failure(Messages::wineNotStarted(
                 name, program, QString::fromLocal8Bit(std::strerror(errno)))));
@@ -244,14 +253,21 @@ void BatchFile::start(const QString &batchFile, QObject *context, Done done)
     running.start();
     QObject::connect(watch, &QTimer::timeout, watch, [=] {
         int status = 0;
-        const pid_t ended = ::waitpid(pid_t(pid), &status, WNOHANG);
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        const int waitError = errno;
+        if (ended < 0 && waitError == EINTR)
+            return; // asked again at the next look
         if (ended == 0 && running.elapsed() < graceTimeMs)
             return;
         watch->stop();
         watch->deleteLater();
-        // Not this program's child (a test's stand-in), or still running: started.
-        if (ended != pid_t(pid) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        // Still running after the grace time, or ended well: started.
+        if (ended == 0 || (ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0))
             return done({});
+        // Wine can no longer be watched: whether the game got going is not known.
+        if (ended < 0)
+            return done(Result::failure(Messages::wineNotWatched(
+                    name, QString::fromLocal8Bit(std::strerror(waitError)))));
 
         Messages::WineEnd end;
         if (WIFEXITED(status)) {

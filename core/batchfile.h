@@ -4,8 +4,6 @@
 #include "core/result.h"
 
 #include <QString>
-#include <QStringList>
-
 #include <functional>
 
 class QObject;
@@ -20,7 +18,9 @@ namespace core {
 // caller. Wine's output and error output go to wineLogPath(). A Wine that cannot run the game
 // (a broken prefix, a missing part of Wine) ends at once with a failure status: Wine is
 // watched for graceTimeMs, and only then, or once it has ended well, is the game counted as
-// started.
+// started. Whoever started this program, its children are its own to watch: a SIGCHLD that
+// the parent ignored (which lets the system reap them unseen) is set back to the default
+// before Wine starts.
 class BatchFile
 {
 public:
@@ -46,21 +46,6 @@ public:
     // The file that takes Wine's output, replaced at each start: wine.log in the folder
     // vantorix-frontend of ${XDG_STATE_HOME:-~/.local/state}.
     static QString wineLogPath();
-#endif
-
-    // Starts `program` with `arguments` in `workingDirectory` as the game: in a session of its
-    // own, its input from the null device, its output and error output into the open file
-    // `outputFd` (the null device when it is -1). Returns the child's process id, which start()
-    // watches, or -1 with errno set when the system refused. Tests replace it with a recorder;
-    // an empty starter restores the real one, startProcess(). Only the start is replaced: the
-    // checks before it (the batch file, finding Wine) and the watch after it still run.
-    using ProcessStarter
-            = std::function<qint64(const QString &program, const QStringList &arguments,
-                                   const QString &workingDirectory, int outputFd)>;
-    static void setProcessStarter(ProcessStarter starter);
-#ifndef Q_OS_WIN
-    static qint64 startProcess(const QString &program, const QStringList &arguments,
-                               const QString &workingDirectory, int outputFd);
 #endif
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/bindingfile.h"
 
+#include "core/filesite.h"
 #include "core/gamefiles.h"
 #include "core/messages.h"
 
@@ -166,8 +167,14 @@ core::Result loadError(const QFile &file, const QString &path)
     const QString name = info.fileName();
     if (info.isDir())
         return core::Result::failure(core::Messages::readFolderInPlace(name, folderOf(info)));
-    if (!info.exists())
-        return core::Result::failure(core::Messages::readMissing(name, folderOf(info)));
+    if (!info.exists()) {
+        const QString folder = folderOf(info);
+        return core::Result::failure(core::isGameFolder(QDir(info.absolutePath()))
+                                             ? core::Messages::readMissingInGameFolder(name, folder)
+                                             : core::Messages::readMissing(name, folder));
+    }
+    if (core::heldByAnotherProgram(path))
+        return core::Result::failure(core::Messages::readHeld(name));
     if (failedWith(file, EACCES) || !info.isReadable())
         return core::Result::failure(core::Messages::readNoPermission(name));
     return core::Result::failure(
@@ -182,6 +189,8 @@ QString saveError(const QSaveFile &file, const QString &path, qint64 bytes, int 
     const QString name = info.fileName();
     if (info.isDir())
         return core::Messages::saveFolderInPlace(name, folderOf(info));
+    if (core::heldByAnotherProgram(path))
+        return core::Messages::saveHeld(name, core::programsHolding(path));
     // Qt tells a full disk apart when a write fails at once, but not when it stops part way;
     // creating the new file can hit it too. A disk without room for the file is full anyway.
     const QStorageInfo disk(info.absolutePath());
@@ -199,6 +208,9 @@ QString saveError(const QSaveFile &file, const QString &path, qint64 bytes, int 
         return core::Messages::saveFileReadOnly(name);
     if (folderLocked)
         return core::Messages::saveFolderReadOnly(name, folderOf(info));
+    // Refused by the system's access rights, which the file's own flags do not show (Windows).
+    if (folderInfo.isDir() && !core::mayWrite(path))
+        return core::Messages::saveRefused(name, folderOf(info));
     // Qt's own text when it has none of the system's.
     const bool systemText = file.errorString() != QFile().errorString();
     return core::Messages::saveFailed(name,
@@ -208,6 +220,15 @@ QString saveError(const QSaveFile &file, const QString &path, qint64 bytes, int 
 }
 
 } // namespace
+
+int slotOfCommand(QByteArrayView command)
+{
+    for (const Slot &slot : slotTable) {
+        if (sameIgnoringCase(unquoted(slot.command), command))
+            return slot.number;
+    }
+    return 0;
+}
 
 QByteArray ConfigStr(char key, const QByteArray &command)
 {
@@ -228,12 +249,19 @@ core::Result findFile(const QDir &folder, QString *path)
 
 core::Result BindingFile::load(const QString &path)
 {
+    // A file another program holds for a moment (a backup tool, a virus scanner) is read
+    // once it lets go.
     QFile file(path);
-    // QFile refuses to open a directory, so a folder named vantorix.cfg fails here too.
-    if (!file.open(QIODevice::ReadOnly))
-        return loadError(file, path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    const bool read = core::retryWhileHeld(path, [&] {
+        file.close();
+        // QFile refuses to open a directory, so a folder named vantorix.cfg fails here too.
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+        return file.error() == QFileDevice::NoError;
+    });
+    if (!read)
         return loadError(file, path);
     parse(bytes);
     return {};
@@ -339,16 +367,27 @@ QByteArray BindingFile::serialize() const
 core::Result BindingFile::save(const QString &path) const
 {
     const QByteArray bytes = serialize();
-    QSaveFile file(path);
-    // Never fall back to writing over the old file in place: a failure half
-    // way would leave the player with a truncated config.
-    file.setDirectWriteFallback(false);
-    // QSaveFile buffers what it is given; flush() here is what reports a full
-    // disk, since commit() would rename a cut-off file over the player's one.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit())
-        return core::Result::failure(saveError(file, path, bytes.size(), errno));
+    // A file another program holds for a moment (a backup tool, a virus scanner, a sync
+    // client) is replaced once it lets go.
+    QString error;
+    core::retryWhileHeld(path, [&] {
+        QSaveFile file(path);
+        // Never fall back to writing over the old file in place: a failure half
+        // way would leave the player with a truncated config.
+        file.setDirectWriteFallback(false);
+        // QSaveFile buffers what it is given; flush() here is what reports a full
+        // disk, since commit() would rename a cut-off file over the player's one.
+        errno = 0;
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+            || !file.flush() || !file.commit()) {
+            error = saveError(file, path, bytes.size(), errno);
+            return false;
+        }
+        error.clear();
+        return true;
+    });
+    if (!error.isEmpty())
+        return core::Result::failure(error);
     return {};
 }
 

@@ -97,6 +97,10 @@ inline constexpr char fileName[] = "vantorix.cfg";
 // letter case, and none is fileName itself; `path` is then left as it was.
 core::Result findFile(const QDir &folder, QString *path);
 
+// The slot whose command is `command` as the player reads it, without its double quotes (as
+// alsoBoundTo() gives it), ASCII case ignored; 0 when it is no slot's.
+int slotOfCommand(QByteArrayView command);
+
 // The bind line for a key: "bind " + key + " " + command.
 QByteArray ConfigStr(char key, const QByteArray &command);
 

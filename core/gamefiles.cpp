@@ -66,4 +66,14 @@ GameFile findGameFile(const QDir &folder, const QString &name)
 #endif
 }
 
+bool isGameFolder(const QDir &folder)
+{
+    for (const char *batch : {batchFile3dfx, batchFileOther}) {
+        const GameFile found = findGameFile(folder, QString::fromLatin1(batch));
+        if (found.isAmbiguous() || QFileInfo(folder, found.name).isFile())
+            return true;
+    }
+    return false;
+}
+
 } // namespace core

@@ -7,6 +7,10 @@
 
 namespace core {
 
+// The game's batch files, which start it: for a 3Dfx card, and for any other card.
+inline constexpr const char *batchFile3dfx = "3dfxrun.bat";
+inline constexpr const char *batchFileOther = "decafrun.bat";
+
 // A file of the game's (vantorix.cfg, 3dfxrun.bat, decafrun.bat) as Windows, and Wine running
 // the game, find it in the game folder: names compare without regard to letter case there.
 // A game folder copied from the game's CD holds VANTORIX.CFG, one copied from a Windows disk
@@ -34,5 +38,9 @@ struct GameFile
 // Kelvin sign is not a k). On Windows the file system ignores case itself: nothing is looked
 // up there, and the name comes back as it was given.
 GameFile findGameFile(const QDir &folder, const QString &name);
+
+// Whether `folder` holds a batch file of the game's, as Windows finds it: the game folder, even
+// when its binding file is missing.
+bool isGameFolder(const QDir &folder);
 
 } // namespace core

@@ -4,8 +4,10 @@
 // The error box's messages for the game's files: reading and saving the binding file, finding
 // a game file, starting a batch file. Each message is one whole text, written once, in
 // core/messages.cpp, and translated in the context "core::Messages"; what changes from case
-// to case comes in as arguments. The first line names the file (its name as it is in the
-// game folder), the lines after it say why and what the player can do.
+// to case comes in as arguments. The first line says what failed: the file that could not be
+// opened or saved (its name as it is in the game folder), or that the game did not start; the
+// lines after it say why and what the player can do, naming the button to click and the
+// window it is in.
 //
 // Arguments are never translated: file and folder names, the system's own words for an
 // error, the name of a Wine program, the lines Wine printed. Tests build the message they
@@ -26,8 +28,13 @@ public:
 
     // Reading the binding file `file` in the game folder `folder` (native separators).
     static QString readFolderInPlace(const QString &file, const QString &folder);
+    // `folder` holds the game's batch files, but not the binding file.
+    static QString readMissingInGameFolder(const QString &file, const QString &folder);
+    // `folder` holds none of the game's files: the launcher runs somewhere else.
     static QString readMissing(const QString &file, const QString &folder);
     static QString readNoPermission(const QString &file);
+    // Another program holds the file open and lets nobody read it.
+    static QString readHeld(const QString &file);
     // `systemWords`: the system's own words for the error, without a closing full stop.
     static QString readFailed(const QString &file, const QString &systemWords);
 
@@ -37,6 +44,11 @@ public:
     static QString saveFileAndFolderReadOnly(const QString &file, const QString &folder);
     static QString saveFileReadOnly(const QString &file);
     static QString saveFolderReadOnly(const QString &file, const QString &folder);
+    // The system refuses the save for good (Windows' access rights in `folder`).
+    static QString saveRefused(const QString &file, const QString &folder);
+    // Another program holds the file open and does not let it be replaced; `programs`: the
+    // names Windows gives for them, none when it cannot tell.
+    static QString saveHeld(const QString &file, const QStringList &programs);
     static QString saveFailed(const QString &file, const QString &systemWords);
 
     // The game folder `folder` holds no file named `file` but two or more, `names` (in the
@@ -56,6 +68,8 @@ public:
     // `program`: the Wine program's path.
     static QString wineNotStarted(const QString &file, const QString &program,
                                   const QString &systemWords);
+    // Wine was started, but the system would not say how it went.
+    static QString wineNotWatched(const QString &file, const QString &systemWords);
 
     // How Wine ended within the grace time, with a failure: its exit status, or the signal
     // that ended it and the system's name for that signal.

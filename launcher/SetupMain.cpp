@@ -2,6 +2,7 @@
 #include "launcher/SetupMain.h"
 
 #include "core/batchfile.h"
+#include "core/gamefiles.h"
 #include "forms/formshaper.h"
 #include "launcher/About.h"
 #include "launcher/SetupSub.h"
@@ -58,8 +59,8 @@ void TVantorixSetupMain::FormShow()
 
 QString TVantorixSetupMain::gameBatchFile() const
 {
-    return ui->Choice3dfx->isChecked() ? QStringLiteral("3dfxrun.bat")
-                                       : QStringLiteral("decafrun.bat");
+    return QString::fromLatin1(ui->Choice3dfx->isChecked() ? core::batchFile3dfx
+                                                           : core::batchFileOther);
 }
 
 void TVantorixSetupMain::GoClick()

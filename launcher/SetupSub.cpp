@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "launcher/SetupSub.h"
 
+#include "core/filesite.h"
 #include "forms/clicklabel.h"
 #include "forms/formshaper.h"
 #include "forms/virtualkeys.h"
@@ -9,6 +10,7 @@
 #include "ui_SetupSub.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QStyle>
 
@@ -76,18 +78,43 @@ QFont fittingFont(const QWidget *cell, const QString &key)
     return keyFont(std::end(keyWordFaces)[-1]);
 }
 
-// Reads the game's binding file in the game folder, the current directory, found there as
-// Windows finds it: VANTORIX.CFG or Vantorix.cfg does as well as vantorix.cfg. `path`, when
-// given, is set to the file read.
-core::Result loadConfig(binding::BindingFile &file, QString *path = nullptr)
+// Where the game's binding file is, in the game folder (the current directory), found there as
+// Windows finds it: VANTORIX.CFG or Vantorix.cfg does as well as vantorix.cfg. In a folder that
+// Windows keeps the game from writing (Program Files) it is the game's own copy, which
+// Windows keeps elsewhere: the file read and the file written are the ones the game uses.
+core::Result findConfig(core::FileSite *site)
 {
     QString found;
-    core::Result loaded = binding::findFile(QDir::current(), &found);
+    const core::Result result = binding::findFile(QDir::current(), &found);
+    if (result)
+        *site = core::siteOf(found);
+    return result;
+}
+
+// Reads the game's binding file; `site`, when given, is set to where it was read and is to be
+// written.
+core::Result loadConfig(binding::BindingFile &file, core::FileSite *site = nullptr)
+{
+    core::FileSite found;
+    core::Result loaded = findConfig(&found);
     if (loaded)
-        loaded = file.load(found);
-    if (loaded && path)
-        *path = found;
+        loaded = file.load(found.read);
+    if (loaded && site)
+        *site = found;
     return loaded;
+}
+
+// The commands of the file as the setup window names them: a slot's command by its row's
+// caption, any other as the file has it.
+QStringList actionNames(const QList<QByteArray> &commands)
+{
+    QStringList names;
+    for (const QByteArray &command : commands) {
+        const int slot = binding::slotOfCommand(command);
+        names << (slot > 0 ? QString::fromLatin1(binding::slotTable[size_t(slot - 1)].caption)
+                           : QString::fromLatin1(command));
+    }
+    return names;
 }
 
 } // namespace
@@ -141,25 +168,28 @@ void TSetupSubForm::FormShow()
     const QCursor &pointer = launcher::pointerCursor();
     ui->Ok->setCursor(pointer);
     ui->Cancel->setCursor(pointer);
-    for (forms::ClickLabel *cell : m_cells)
-        cell->setCursor(pointer);
 
-    // Until the file has been read the window shows no keys and neither re-binds nor
-    // saves: if reading fails, the error reaches the player, a click on a key cell or on OK
-    // shows it again, and only Cancel closes the window. Edits from an earlier opening that
-    // was cancelled are dropped here.
+    // Until the file has been read the window shows no keys and offers no edits: if reading
+    // fails, the error reaches the player once, the key cells take no clicks (nor the
+    // pointer that invites them), and OK, with nothing to save, closes the window as Cancel
+    // does. Edits from an earlier opening that was cancelled are dropped here.
     m_loaded = false;
     m_edits = {};
     for (int slot = 1; slot <= binding::slotCount; ++slot)
         showKey(slot, {}, {});
     const core::Result loaded = loadConfig(ConfigFile);
-    m_loadError = loaded.error;
+    m_loaded = loaded.ok();
+    for (forms::ClickLabel *cell : m_cells) {
+        if (m_loaded)
+            cell->setCursor(pointer);
+        else
+            cell->unsetCursor();
+    }
     if (!loaded) {
-        forms::showError(this, m_loadError);
+        forms::showError(this, loaded.error);
         return;
     }
     showKeys();
-    m_loaded = true;
 }
 
 void TSetupSubForm::FormKeyDown(int key)
@@ -170,10 +200,8 @@ void TSetupSubForm::FormKeyDown(int key)
 
 void TSetupSubForm::KeyCellClick(int slot)
 {
-    if (!m_loaded) {
-        forms::showError(this, m_loadError);
+    if (!m_loaded)
         return;
-    }
     TGetKeyForm *dialog = keyForm();
     if (dialog->exec() != forms::mrOk)
         return;
@@ -217,7 +245,7 @@ void TSetupSubForm::showKey(int slot, const QByteArray &word,
         tip << key;
     // The key also fires something else: the cell is flagged, and the tip says what.
     if (!alsoBound.commands.isEmpty())
-        tip << tr("Also bound to %1").arg(listed(alsoBound.commands));
+        tip << tr("Also bound to %1").arg(actionNames(alsoBound.commands).join(QLatin1String(", ")));
     // Other keys fire the slot's command too, and go on doing so after a re-binding.
     if (!alsoBound.keys.isEmpty())
         tip << tr("Also on %1").arg(listed(alsoBound.keys));
@@ -226,22 +254,27 @@ void TSetupSubForm::showKey(int slot, const QByteArray &word,
 
 void TSetupSubForm::OkClick()
 {
+    // Nothing was read, so there is nothing to save.
     if (!m_loaded) {
-        forms::showError(this, m_loadError);
+        done(forms::mrCancel);
         return;
     }
     // The game or an editor may have changed the file since the window opened: the
     // player's re-bindings go into the file as it is now, each on its slot's line there.
     binding::BindingFile current;
-    QString path;
-    core::Result saved = loadConfig(current, &path);
+    core::FileSite site;
+    core::Result saved = loadConfig(current, &site);
     if (saved) {
         for (int slot = 1; slot <= binding::slotCount; ++slot) {
             if (const char key = m_edits[size_t(slot - 1)])
                 current.store(slot, key);
         }
+        // The game's own copy, kept by Windows out of a protected game folder, may not have
+        // its folders yet; the game folder itself is never made.
+        if (site.write != site.read && !QFileInfo::exists(site.write))
+            QDir().mkpath(QFileInfo(site.write).absolutePath());
         // Under the name it has in the folder: VANTORIX.CFG stays VANTORIX.CFG.
-        saved = current.save(path);
+        saved = current.save(site.write);
     }
     // A failure leaves the window open with the edits.
     if (!saved) {

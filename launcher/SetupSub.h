@@ -61,8 +61,7 @@ private:
     std::array<char, binding::slotCount> m_edits {};
     // The key cells in slot order: m_cells[0] is slot 1.
     std::array<forms::ClickLabel *, binding::slotCount> m_cells {};
-    // False while the file could not be read: re-binding and OK then only show the reason
-    // again, m_loadError.
+    // False while the file could not be read: the key cells take no clicks, and OK closes
+    // the window without saving.
     bool m_loaded = false;
-    QString m_loadError;
 };

@@ -15,13 +15,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using core::Messages;
 
 // Each test runs in a game folder of its own, with WINE, PATH and the state folder set per
-// case; what the launcher asks to start is recorded through the process starter, or started
-// for real: stand-ins for Wine are shell scripts.
+// case. What the launcher starts is started for real: stand-ins for Wine are shell scripts
+// that write down how they were started, and the launcher's own child.
 class TestBatchFile : public QObject
 {
     Q_OBJECT
@@ -43,15 +44,10 @@ private slots:
     void logIsReplacedAtEachStart();
     void logThatCannotBeMade();
     void watchEndsWithItsContext();
+    void parentThatIgnoresChildren();
+    void childReapedElsewhereIsReported();
 
 private:
-    struct Start
-    {
-        QString program;
-        QStringList arguments;
-        QString workingDirectory;
-        QString output; // where the output descriptor leads
-    };
     struct Outcome
     {
         core::Result result;
@@ -62,8 +58,13 @@ private:
     QString logPath() const { return path(QStringLiteral("state/vantorix-frontend/wine.log")); }
     void write(const QString &relative, const QByteArray &bytes, bool executable) const;
     void setWine(const QString &value) const;
-    // A stand-in for Wine with the given shell commands, made the WINE of the test, beside a
-    // batch file to run.
+    // A stand-in for Wine at `relative` with the given shell commands. It notes its process
+    // id, so that the test ends it, then writes down its path, its arguments, its folder and
+    // where its output goes into "record" in the game folder.
+    void writeWine(const QString &relative, const QByteArray &commands, bool executable = true) const;
+    // The record of the stand-in that ran last: one entry a line.
+    QStringList record() const;
+    // writeWine() made the WINE of the test, beside a batch file to run.
     void fakeWine(const QByteArray &commands) const;
     // Starts the batch file for real and waits for the outcome.
     std::optional<Outcome> startAndWait(const QString &name) const;
@@ -72,8 +73,6 @@ private:
     QString m_root;
     QString m_oldDir;
     QHash<QByteArray, std::optional<QByteArray>> m_oldEnv;
-    // Stand-ins still running at the end of a test are ended with it.
-    QList<qint64> m_children;
 };
 
 void TestBatchFile::init()
@@ -97,9 +96,17 @@ void TestBatchFile::init()
 
 void TestBatchFile::cleanup()
 {
-    core::BatchFile::setProcessStarter({});
-    for (const qint64 pid : std::exchange(m_children, {}))
-        ::kill(pid_t(pid), SIGKILL);
+    // Stand-ins still running are ended with the test, each with its session.
+    QFile children(path(QStringLiteral("children")));
+    if (children.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : children.readAll().split('\n')) {
+            if (const pid_t pid = pid_t(line.toInt()); pid > 0) {
+                ::kill(-pid, SIGKILL);
+                ::kill(pid, SIGKILL);
+            }
+        }
+    }
+    ::signal(SIGCHLD, SIG_DFL);
     for (auto it = m_oldEnv.cbegin(); it != m_oldEnv.cend(); ++it) {
         if (it.value())
             qputenv(it.key().constData(), *it.value());
@@ -132,10 +139,30 @@ void TestBatchFile::setWine(const QString &value) const
         qputenv("WINE", QString(value).replace(QLatin1String("$DIR"), m_root).toLocal8Bit());
 }
 
-void TestBatchFile::fakeWine(const QByteArray &commands) const
+void TestBatchFile::writeWine(const QString &relative, const QByteArray &commands,
+                              bool executable) const
 {
     // The test's PATH leads nowhere: the stand-in finds its tools where the system has them.
-    write(QStringLiteral("fake/wine"), "#!/bin/sh\nPATH=/usr/bin:/bin\n" + commands + "\n", true);
+    const QByteArray root = QFile::encodeName(m_root);
+    write(relative,
+          "#!/bin/sh\nPATH=/usr/bin:/bin\necho $$ >> '" + root + "/children'\n"
+          "out=$(readlink /proc/$$/fd/1)\n"
+          "{ printf '%s\\n' \"$0\" \"$@\"; pwd -P; echo \"$out\"; } > '" + root
+                  + "/record'\n" + commands + "\n",
+          executable);
+}
+
+QStringList TestBatchFile::record() const
+{
+    QFile file(path(QStringLiteral("record")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestBatchFile::fakeWine(const QByteArray &commands) const
+{
+    writeWine(QStringLiteral("fake/wine"), commands);
     write(QStringLiteral("3dfxrun.bat"), "@echo off\r\n", false);
     qputenv("WINE", path(QStringLiteral("fake/wine")).toLocal8Bit());
 }
@@ -160,7 +187,6 @@ void TestBatchFile::startRunsTheBatchFileThroughWine_data()
     QTest::addColumn<bool>("present");
     QTest::addColumn<bool>("wineOnPath");
     QTest::addColumn<QString>("wine");
-    QTest::addColumn<bool>("starts");
     QTest::addColumn<QString>("program"); // empty: nothing may be started
     QTest::addColumn<QString>("message"); // of the error, $DIR for the game folder; empty: success
 
@@ -169,44 +195,41 @@ void TestBatchFile::startRunsTheBatchFileThroughWine_data()
     const QString dir = QStringLiteral("$DIR");
     const QString pathWine = QStringLiteral("$DIR/bin/wine");
     const QString ok;
-    QTest::newRow("wine on PATH") << bat << true << true << unset << true << pathWine << ok;
+    QTest::newRow("wine on PATH") << bat << true << true << unset << pathWine << ok;
     QTest::newRow("the other batch file")
-            << "decafrun.bat" << true << true << unset << true << pathWine << ok;
+            << "decafrun.bat" << true << true << unset << pathWine << ok;
     QTest::newRow("WINE empty: wine on PATH")
-            << bat << true << true << "" << true << pathWine << ok;
+            << bat << true << true << "" << pathWine << ok;
     QTest::newRow("WINE names a script")
-            << bat << true << true << "$DIR/other/my-wine" << true << "$DIR/other/my-wine" << ok;
+            << bat << true << true << "$DIR/other/my-wine" << "$DIR/other/my-wine" << ok;
     QTest::newRow("WINE relative to the game folder")
-            << bat << true << false << "other/my-wine" << true << "$DIR/other/my-wine" << ok;
+            << bat << true << false << "other/my-wine" << "$DIR/other/my-wine" << ok;
     QTest::newRow("WINE a name on PATH")
-            << bat << true << false << "wine-custom" << true << "$DIR/bin/wine-custom" << ok;
+            << bat << true << false << "wine-custom" << "$DIR/bin/wine-custom" << ok;
 
-    QTest::newRow("batch file missing") << bat << false << true << unset << true << ""
+    QTest::newRow("batch file missing") << bat << false << true << unset << ""
                                         << Messages::batchMissing(bat, dir);
     QTest::newRow("batch file is a folder")
-            << "folder.bat" << true << true << unset << true << ""
+            << "folder.bat" << true << true << unset << ""
             << Messages::batchFolderInPlace(QStringLiteral("folder.bat"), dir);
     QTest::newRow("batch file missing and no Wine")
-            << bat << false << false << unset << true << "" << Messages::batchMissing(bat, dir);
-    QTest::newRow("no Wine") << bat << true << false << unset << true << ""
+            << bat << false << false << unset << "" << Messages::batchMissing(bat, dir);
+    QTest::newRow("no Wine") << bat << true << false << unset << ""
                              << Messages::noWine(bat);
     QTest::newRow("WINE empty, no wine on PATH")
-            << bat << true << false << "" << true << "" << Messages::noWine(bat);
+            << bat << true << false << "" << "" << Messages::noWine(bat);
     QTest::newRow("WINE not there")
-            << bat << true << true << "$DIR/nowhere/wine" << true << ""
+            << bat << true << true << "$DIR/nowhere/wine" << ""
             << Messages::wineVariableNamesNothing(bat, QStringLiteral("$DIR/nowhere/wine"));
     QTest::newRow("WINE a name not on PATH")
-            << bat << true << true << "wine-nowhere" << true << ""
+            << bat << true << true << "wine-nowhere" << ""
             << Messages::wineVariableNamesNothing(bat, QStringLiteral("wine-nowhere"));
     QTest::newRow("WINE not executable")
-            << bat << true << true << "$DIR/plain-wine" << true << ""
+            << bat << true << true << "$DIR/plain-wine" << ""
             << Messages::wineVariableNamesNoProgram(bat, QStringLiteral("$DIR/plain-wine"));
     QTest::newRow("WINE a folder")
-            << bat << true << true << "$DIR/bin" << true << ""
+            << bat << true << true << "$DIR/bin" << ""
             << Messages::wineVariableNamesNoProgram(bat, QStringLiteral("$DIR/bin"));
-    QTest::newRow("Wine does not start")
-            << bat << true << true << unset << false << pathWine
-            << Messages::wineNotStarted(bat, pathWine, qt_error_string(ENOEXEC));
 }
 
 void TestBatchFile::startRunsTheBatchFileThroughWine()
@@ -215,16 +238,14 @@ void TestBatchFile::startRunsTheBatchFileThroughWine()
     QFETCH(bool, present);
     QFETCH(bool, wineOnPath);
     QFETCH(QString, wine);
-    QFETCH(bool, starts);
     QFETCH(QString, program);
     QFETCH(QString, message);
 
-    const QByteArray script = "#!/bin/sh\nexit 0\n";
     if (wineOnPath)
-        write(QStringLiteral("bin/wine"), script, true);
-    write(QStringLiteral("bin/wine-custom"), script, true);
-    write(QStringLiteral("other/my-wine"), script, true);
-    write(QStringLiteral("plain-wine"), script, false);
+        writeWine(QStringLiteral("bin/wine"), "exit 0");
+    writeWine(QStringLiteral("bin/wine-custom"), "exit 0");
+    writeWine(QStringLiteral("other/my-wine"), "exit 0");
+    writeWine(QStringLiteral("plain-wine"), "exit 0", false);
     if (batch == QLatin1String("folder.bat"))
         QVERIFY(QDir().mkdir(batch));
     else if (present)
@@ -232,31 +253,15 @@ void TestBatchFile::startRunsTheBatchFileThroughWine()
     qputenv("PATH", path(QStringLiteral("bin")).toLocal8Bit());
     setWine(wine);
 
-    // Started: the recorder hands back a process that is not the caller's child, which
-    // counts as a game that got going.
-    QList<Start> asked;
-    core::BatchFile::setProcessStarter([&](const QString &program, const QStringList &arguments,
-                                            const QString &workingDirectory,
-                                            int outputFd) -> qint64 {
-        asked.append({program, arguments, workingDirectory,
-                      QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(outputFd))});
-        errno = ENOEXEC;
-        return starts ? QCoreApplication::applicationPid() : -1;
-    });
     const std::optional<Outcome> outcome = startAndWait(batch);
     QVERIFY(outcome);
-    const core::Result &result = outcome->result;
-
-    if (program.isEmpty()) {
-        QCOMPARE(asked.size(), 0);
-    } else {
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].program, QString(program).replace(QLatin1String("$DIR"), m_root));
-        QCOMPARE(asked[0].arguments, (QStringList {"cmd", "/c", batch}));
-        QCOMPARE(asked[0].workingDirectory, m_root);
-        QCOMPARE(asked[0].output, logPath());
-    }
-    QCOMPARE(result.error, QString(message).replace(QLatin1String("$DIR"), m_root));
+    if (program.isEmpty())
+        QCOMPARE(record(), QStringList());
+    else
+        QCOMPARE(record(),
+                 (QStringList {QString(program).replace(QLatin1String("$DIR"), m_root), "cmd",
+                               "/c", batch, m_root, logPath()}));
+    QCOMPARE(outcome->result.error, QString(message).replace(QLatin1String("$DIR"), m_root));
 }
 
 void TestBatchFile::startFindsTheBatchFileInAnyCase_data()
@@ -296,18 +301,14 @@ void TestBatchFile::startFindsTheBatchFileInAnyCase()
         else
             write(entry, "@echo off\r\n", false);
     }
-    write(QStringLiteral("bin/wine"), "#!/bin/sh\nexit 0\n", true);
+    writeWine(QStringLiteral("bin/wine"), "exit 0");
     qputenv("PATH", path(QStringLiteral("bin")).toLocal8Bit());
-    QStringList asked;
-    core::BatchFile::setProcessStarter(
-            [&](const QString &, const QStringList &arguments, const QString &, int) -> qint64 {
-                asked.append(arguments.join(QLatin1Char(' ')));
-                return QCoreApplication::applicationPid();
-            });
     const std::optional<Outcome> outcome = startAndWait(QStringLiteral("3dfxrun.bat"));
     QVERIFY(outcome);
 
-    QCOMPARE(asked, run.isEmpty() ? QStringList() : QStringList {"cmd /c " + run});
+    const QStringList asked = record();
+    QCOMPARE(asked.isEmpty() ? QString() : asked.mid(1, 3).join(QLatin1Char(' ')),
+             run.isEmpty() ? QString() : "cmd /c " + run);
     QCOMPARE(outcome->result.error, QString(message).replace(QLatin1String("$DIR"), m_root));
 }
 
@@ -424,14 +425,6 @@ void TestBatchFile::wineEndingWithinTheGraceTime()
     QFETCH(bool, waitsForTheGraceTime);
 
     fakeWine(commands);
-    // The real start, with the stand-in's process id kept so that it ends with the test.
-    core::BatchFile::setProcessStarter([this](const QString &program, const QStringList &arguments,
-                                               const QString &workingDirectory, int outputFd) {
-        const qint64 pid
-                = core::BatchFile::startProcess(program, arguments, workingDirectory, outputFd);
-        m_children.append(pid);
-        return pid;
-    });
     const std::optional<Outcome> outcome = startAndWait(QStringLiteral("3dfxrun.bat"));
     QVERIFY(outcome);
     const qint64 grace = core::BatchFile::graceTimeMs;
@@ -492,6 +485,49 @@ void TestBatchFile::watchEndsWithItsContext()
     context.reset();
     QTest::qWait(1000);
     QCOMPARE(reported, 0);
+}
+
+void TestBatchFile::parentThatIgnoresChildren()
+{
+    // Started by a parent that ignores SIGCHLD, which the system would reap Wine for: a Wine
+    // that fails at once is still reported, and one that runs on still counts as started.
+    ::signal(SIGCHLD, SIG_IGN);
+    fakeWine("echo 'wine: broken prefix' >&2\nexit 1");
+    std::optional<Outcome> outcome = startAndWait(QStringLiteral("3dfxrun.bat"));
+    QVERIFY(outcome);
+    QCOMPARE(outcome->result.error,
+             Messages::wineEnded(QStringLiteral("3dfxrun.bat"), {1, 0, {}},
+                                 {"wine: broken prefix"}, logPath()));
+
+    ::signal(SIGCHLD, SIG_IGN);
+    fakeWine("exit 0");
+    outcome = startAndWait(QStringLiteral("3dfxrun.bat"));
+    QVERIFY(outcome);
+    QVERIFY2(outcome->result.ok(), qPrintable(outcome->result.error));
+}
+
+namespace {
+void reapEveryChild(int)
+{
+    const int saved = errno;
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) { }
+    errno = saved;
+}
+} // namespace
+
+void TestBatchFile::childReapedElsewhereIsReported()
+{
+    // Another part of the program reaps every child that ends, Wine too: how Wine ended is
+    // not known, and the player is told so rather than that the game started.
+    struct sigaction reaper {};
+    reaper.sa_handler = reapEveryChild;
+    sigemptyset(&reaper.sa_mask);
+    QCOMPARE(::sigaction(SIGCHLD, &reaper, nullptr), 0);
+    fakeWine("exit 1");
+    const std::optional<Outcome> outcome = startAndWait(QStringLiteral("3dfxrun.bat"));
+    QVERIFY(outcome);
+    QCOMPARE(outcome->result.error,
+             Messages::wineNotWatched(QStringLiteral("3dfxrun.bat"), qt_error_string(ECHILD)));
 }
 
 QTEST_GUILESS_MAIN(TestBatchFile)

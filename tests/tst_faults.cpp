@@ -720,17 +720,16 @@ void TestFaults::badInput()
                  QStringList {openFails(cfgName, QDir::toNativeSeparators(QDir::currentPath()))});
         for (int s = 1; s <= binding::slotCount; ++s)
             QVERIFY2(m_launcher.cellText(s).isEmpty(), qPrintable(QString::number(s)));
-        // A click on a key cell or on OK tells the reason again.
+        // A key cell takes no click; OK, with nothing to save, closes the window unsaved.
         m_launcher.clickCell(slot);
         QCOMPARE(keys.shown, 0);
-        m_launcher.clickOk();
-        QCOMPARE(takeErrors(), QStringList(2, errors.first()));
-        QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
+        QVERIFY(takeErrors().isEmpty());
         QVERIFY(m_launcher.setup->isVisible());
+        m_launcher.clickOk();
+        QVERIFY(takeErrors().isEmpty());
+        QCOMPARE(m_launcher.setup->result(), int(forms::mrCancel));
         QCOMPARE(entriesOf(m_dir->path()), entries);
         QCOMPARE(QFileInfo(cfgName).isDir(), Fixture(fixture) == Fixture::Folder);
-        m_launcher.clickCancel();
-        QCOMPARE(m_launcher.setup->result(), int(forms::mrCancel));
         QCOMPARE(entriesOf(m_dir->path()), entries);
         if (Fixture(fixture) == Fixture::Unreadable) {
             // Left exactly as it was, its mode included.

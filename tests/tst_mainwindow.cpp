@@ -52,13 +52,19 @@ private:
         return w;
     }
     void touch(const QString &name) const;
+    // The Wine the launcher finds (WINE): a stand-in that notes the batch file it was asked to
+    // run in "opened", then ends well; or, given `failsAfter`, prints a line and fails after so
+    // many seconds; or one the system cannot start at all.
+    enum class Wine { Works, Fails, CannotStart };
+    void setWine(Wine wine, const QByteArray &failsAfter = "0") const;
+    QString winePath(Wine wine) const;
+    // The batch files the stand-in was asked to run, in order.
+    QStringList opened() const;
 
     testsupport::Launcher m_launcher;
     QTemporaryDir *m_dir = nullptr;
     QString m_oldDir;
     QStringList m_errors;
-    QStringList m_opened;
-    bool m_shellAccepts = true;
     bool m_hadWine = false;
     QByteArray m_oldWine;
     std::optional<QByteArray> m_oldState;
@@ -70,32 +76,21 @@ void TestMainWindow::init()
     m_oldDir = QDir::currentPath();
     QDir::setCurrent(m_dir->path());
     m_errors.clear();
-    m_opened.clear();
-    m_shellAccepts = true;
-    // The start is recorded, not made; WINE names a program that is there (this test) so
-    // the launcher does not look for Wine on the machine. The recorder hands back a process
-    // that is not the launcher's child, which counts as a game that got going. Wine's log
-    // goes to the test's folder.
+    // What the launcher starts is a stand-in for Wine, a real child of the launcher's. Wine's
+    // log goes to the test's folder.
     m_hadWine = qEnvironmentVariableIsSet("WINE");
     m_oldWine = qgetenv("WINE");
-    qputenv("WINE", QCoreApplication::applicationFilePath().toLocal8Bit());
+    setWine(Wine::Works);
     m_oldState = qEnvironmentVariableIsSet("XDG_STATE_HOME")
             ? std::optional(qgetenv("XDG_STATE_HOME"))
             : std::nullopt;
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
-    core::BatchFile::setProcessStarter(
-            [this](const QString &, const QStringList &arguments, const QString &, int) -> qint64 {
-                m_opened.append(arguments.last());
-                errno = ENOEXEC;
-                return m_shellAccepts ? QCoreApplication::applicationPid() : -1;
-            });
     m_launcher = testsupport::createLauncher(&m_errors);
 }
 
 void TestMainWindow::cleanup()
 {
     m_launcher = {};
-    core::BatchFile::setProcessStarter({});
     if (m_hadWine)
         qputenv("WINE", m_oldWine);
     else
@@ -113,6 +108,37 @@ void TestMainWindow::touch(const QString &name) const
     QFile f(name);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("@echo off\r\n");
+}
+
+QString TestMainWindow::winePath(Wine wine) const
+{
+    return m_dir->filePath(wine == Wine::CannotStart ? QStringLiteral("broken-wine")
+                                                     : QStringLiteral("wine"));
+}
+
+void TestMainWindow::setWine(Wine wine, const QByteArray &failsAfter) const
+{
+    QFile script(winePath(wine));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    const QByteArray opened = QFile::encodeName(m_dir->filePath(QStringLiteral("opened")));
+    if (wine == Wine::CannotStart)
+        script.write("#!/nowhere/interpreter\n");
+    else
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$3\" >> '" + opened + "'\n"
+                     + (wine == Wine::Fails ? "sleep " + failsAfter
+                                     + "\necho 'wine: broken prefix' >&2\nexit 1\n"
+                                            : QByteArray("exit 0\n")));
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    qputenv("WINE", QFile::encodeName(script.fileName()));
+}
+
+QStringList TestMainWindow::opened() const
+{
+    QFile file(m_dir->filePath(QStringLiteral("opened")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void TestMainWindow::entryMakesTheMainWindowOwningTheOthers()
@@ -164,7 +190,7 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     watchdog.start(5000);
     QCOMPARE(forms::exec(*m_launcher.main), 0);
-    QCOMPARE(m_opened, QStringList {file});
+    QCOMPARE(opened(), QStringList {file});
     QVERIFY(!m_launcher.main->isVisible());
     QVERIFY(m_errors.isEmpty());
 }
@@ -172,7 +198,7 @@ void TestMainWindow::startOpensTheChosenBatchFileAndCloses()
 void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen_data()
 {
     QTest::addColumn<bool>("present");
-    QTest::addColumn<bool>("shellAccepts");
+    QTest::addColumn<bool>("wineStarts");
     QTest::newRow("missing") << false << true;
     QTest::newRow("Wine does not start") << true << false;
 }
@@ -180,27 +206,28 @@ void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen_data()
 void TestMainWindow::startWithoutTheBatchFileReportsAndStaysOpen()
 {
     QFETCH(bool, present);
-    QFETCH(bool, shellAccepts);
+    QFETCH(bool, wineStarts);
     if (present)
         touch(QStringLiteral("3dfxrun.bat"));
     touch(QStringLiteral("decafrun.bat"));
-    m_shellAccepts = shellAccepts;
+    if (!wineStarts)
+        setWine(Wine::CannotStart);
     m_launcher.main->show();
     QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
     const QString batch = QStringLiteral("3dfxrun.bat");
     QCOMPARE(m_errors,
              QStringList {present ? core::Messages::wineNotStarted(
-                                            batch, QCoreApplication::applicationFilePath(),
-                                            qt_error_string(ENOEXEC))
+                                            batch, winePath(Wine::CannotStart),
+                                            qt_error_string(ENOENT))
                                   : core::Messages::batchMissing(
                                             batch, QDir::toNativeSeparators(QDir::currentPath()))});
     QVERIFY(m_launcher.main->isVisible());
     // The player can still pick the other mode and start.
-    m_shellAccepts = true;
+    setWine(Wine::Works);
     QTest::mouseClick(control<QRadioButton>("ChoiceRegular"), Qt::LeftButton);
     QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
-    QCOMPARE(m_opened.last(), QStringLiteral("decafrun.bat"));
     QTRY_VERIFY(!m_launcher.main->isVisible());
+    QCOMPARE(opened().last(), QStringLiteral("decafrun.bat"));
 }
 
 void TestMainWindow::startWatchesWineForTheGraceTime()
@@ -208,16 +235,7 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
     // A Wine that runs for a second, then fails: meanwhile a busy cursor, and Start, Setup and
     // About do nothing; then the error box, and the launcher is as before.
     touch(QStringLiteral("3dfxrun.bat"));
-    QFile wine(m_dir->filePath(QStringLiteral("wine")));
-    QVERIFY(wine.open(QIODevice::WriteOnly));
-    wine.write("#!/bin/sh\nsleep 1\necho 'wine: broken prefix' >&2\nexit 1\n");
-    wine.close();
-    QVERIFY(wine.setPermissions(wine.permissions() | QFile::ExeOwner));
-    core::BatchFile::setProcessStarter([this, &wine](const QString &, const QStringList &arguments,
-                                                      const QString &directory, int output) {
-        m_opened.append(arguments.last());
-        return core::BatchFile::startProcess(wine.fileName(), arguments, directory, output);
-    });
+    setWine(Wine::Fails, "1");
     m_launcher.main->show();
     QVERIFY(!QGuiApplication::overrideCursor());
     QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
@@ -233,7 +251,7 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
     };
     QVERIFY(!opens(control<forms::ClickLabel>("Setup"), m_launcher.setup));
     QVERIFY(!opens(control<forms::ClickLabel>("AboutLabel"), m_launcher.about));
-    QCOMPARE(m_opened, QStringList {"3dfxrun.bat"});
+    QCOMPARE(opened(), QStringList {"3dfxrun.bat"});
     QVERIFY(m_errors.isEmpty());
 
     QTRY_COMPARE_WITH_TIMEOUT(m_errors.size(), 1, core::BatchFile::graceTimeMs);
@@ -245,15 +263,10 @@ void TestMainWindow::startWatchesWineForTheGraceTime()
     QVERIFY(m_launcher.main->isVisible());
 
     // Start is there again.
-    m_shellAccepts = true;
-    core::BatchFile::setProcessStarter(
-            [this](const QString &, const QStringList &arguments, const QString &, int) -> qint64 {
-                m_opened.append(arguments.last());
-                return QCoreApplication::applicationPid();
-            });
+    setWine(Wine::Works);
     QTest::mouseClick(control<forms::ClickLabel>("Go"), Qt::LeftButton);
     QTRY_VERIFY(!m_launcher.main->isVisible());
-    QCOMPARE(m_opened.size(), 2);
+    QCOMPARE(opened().size(), 2);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 #endif
@@ -268,7 +281,7 @@ void TestMainWindow::exitEndsTheEventLoop()
     watchdog.start(5000);
     QCOMPARE(forms::exec(*m_launcher.main), 0);
     QVERIFY(!m_launcher.main->isVisible());
-    QVERIFY(m_opened.isEmpty());
+    QVERIFY(opened().isEmpty());
 }
 
 void TestMainWindow::showSetsVersionAndPointerCursor()

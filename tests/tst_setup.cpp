@@ -288,8 +288,12 @@ void TestSetupSub::failedLoad_data()
     QTest::addColumn<FolderMessage>("message");
     QTest::addColumn<QString>("name"); // the file as the message names it
     const FolderMessage missing = &Messages::readMissing;
+    const FolderMessage missingInGame = &Messages::readMissingInGameFolder;
     const FolderMessage folder = &Messages::readFolderInPlace;
-    QTest::newRow("no file") << QString() << missing << cfgName;
+    QTest::newRow("no file, nor any of the game's") << QString() << missing << cfgName;
+    // The game's batch file is there: this is the game folder, and its binding file is gone.
+    QTest::newRow("no file in the game folder")
+            << QStringLiteral("game folder") << missingInGame << cfgName;
     QTest::newRow("a folder in its place") << QStringLiteral("folder") << folder << cfgName;
     QTest::newRow("removed after an earlier opening")
             << QStringLiteral("removed") << missing << cfgName;
@@ -308,6 +312,8 @@ void TestSetupSub::failedLoad()
     testsupport::KeyCaptureDriver keys(m_launcher.keyCapture);
     if (obstacle.startsWith(QLatin1String("folder"))) {
         QVERIFY(QDir().mkdir(name));
+    } else if (obstacle == QLatin1String("game folder")) {
+        QVERIFY(writeBytes(QStringLiteral("3DFXRUN.BAT"), "@echo off\r\n"));
     } else if (obstacle == QLatin1String("removed")) {
         // The buffer of the earlier opening must not be what a later OK writes.
         useFile(sampleFile);
@@ -326,19 +332,20 @@ void TestSetupSub::failedLoad()
         QVERIFY(!m_launcher.cell(slot)->property("shared").toBool());
     }
 
-    // Each click on a key cell or on OK tells why again, and nothing more.
+    // With nothing to show, the window invites no edits: the key cells lose the pointer and
+    // take no clicks, and OK, with nothing to save, closes the window as Cancel does.
+    for (int slot = 1; slot <= binding::slotCount; ++slot)
+        QVERIFY(m_launcher.cell(slot)->cursor().shape() != Qt::BitmapCursor);
     m_launcher.clickCell(1);
     m_launcher.clickCell(15);
     QCOMPARE(keys.shown, 0);
-    m_launcher.clickOk();
-    QCOMPARE(takeErrors(), QStringList(3, errors.first()));
-    QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
+    QVERIFY(takeErrors().isEmpty());
     QVERIFY(m_launcher.setup->isVisible());
-    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
-    QVERIFY(!QFileInfo(cfgName).isFile());
-    m_launcher.clickCancel();
+    m_launcher.clickOk();
     QCOMPARE(m_launcher.setup->result(), int(forms::mrCancel));
     QVERIFY(takeErrors().isEmpty());
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    QVERIFY(!QFileInfo(cfgName).isFile());
 
     // Once the file is there again, the next opening works as usual.
     m_launcher.setup->hide();
@@ -531,6 +538,12 @@ void TestSetupSub::bindingFiles_data()
             << edited([](QByteArrayList &l) { l[1] = "bind w \"use Pistol\""; }) << with(1, "w")
             << QList<int> {1} << QStringLiteral("Also bound to +forward") << 1 << int(Qt::Key_P)
             << edited([](QByteArrayList &l) { l[1] = "bind P \"use Pistol\""; });
+    // Another action of the window on the same key: named as the window shows it (Blaze
+    // Cannon binds "use Blazer"), not by its command.
+    QTest::newRow("a slot key that another slot has")
+            << edited([](QByteArrayList &l) { l[1] = "bind 4 \"use Pistol\""; }) << with(1, "4")
+            << QList<int> {1, 4} << QStringLiteral("Also bound to Blaze Cannon") << 1
+            << int(Qt::Key_P) << edited([](QByteArrayList &l) { l[1] = "bind P \"use Pistol\""; });
 }
 
 void TestSetupSub::bindingFiles()
@@ -713,9 +726,8 @@ void TestSetupSub::twoNamesInOtherCasesWriteNothing()
     m_launcher.clickCell(1);
     m_launcher.clickOk();
     QCOMPARE(keys.shown, 0);
-    QCOMPARE(takeErrors(), QStringList(2, error));
-    QCOMPARE(m_launcher.setup->result(), int(forms::mrNone));
-    m_launcher.clickCancel();
+    QVERIFY(takeErrors().isEmpty());
+    QCOMPARE(m_launcher.setup->result(), int(forms::mrCancel));
     m_launcher.setup->hide();
 
     // One file when the window opens, a second name by OK: the same error, and the edit waits
