@@ -509,9 +509,11 @@ class ProgramTest(unittest.TestCase):
         """The environment a program starts with, on the test's display."""
         return self.display.env(extra)
 
-    def start(self, name, env=None, wrapper=None, stdin=None):
+    def start(self, name, env=None, wrapper=None, stdin=None, ignore_children=False):
         """Starts a built program; `wrapper` (a command as a list, e.g. valgrind and its
-        options) runs it when given; `stdin` is its input (this test's own when None)."""
+        options) runs it when given; `stdin` is its input (this test's own when None);
+        `ignore_children`: started as by a parent that ignores SIGCHLD, which the program
+        inherits."""
         # WINE from the caller's environment would bypass the fake; a test sets it to use it.
         # Wine's log goes to the test's own state folder.
         self.state = os.path.join(self.workdir, "state")
@@ -523,9 +525,11 @@ class ProgramTest(unittest.TestCase):
             extra.update(env)
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
+            ignore = (lambda: signal.signal(signal.SIGCHLD, signal.SIG_IGN)) \
+                if ignore_children else None
             self.proc = spawn([*(wrapper or []), program(name)], cwd=self.game,
                               env=self.program_env(extra), stdin=stdin,
-                              stdout=log, stderr=subprocess.STDOUT)
+                              stdout=log, stderr=subprocess.STDOUT, preexec_fn=ignore)
         self.addCleanup(self._stop_program, self.proc, self.log)
         return self.proc
 

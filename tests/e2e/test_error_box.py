@@ -61,7 +61,7 @@ class ErrorBox(e2elib.ProgramTest):
     def test_box_over_the_setup_window(self):
         self.open_setup_without_binding_file()
         self.check_box("setup window", ("cannot open file vantorix.cfg",
-                                        "it is not in the game folder"))
+                                        "it is missing from the game folder"))
 
     def test_box_in_the_players_language(self):
         # A German desktop: LANG alone says so.
@@ -75,8 +75,8 @@ class ErrorBox(e2elib.ProgramTest):
         os.remove(os.path.join(self.bindir, "wine"))
         x, y = self.launcher(env={"PATH": self.bindir})
         self.display.click(x + MAIN_GO.centre[0], y + MAIN_GO.centre[1])
-        self.check_box("main window", ("cannot open file 3dfxrun.bat",
-                                       "windows batch files need wine to run"))
+        self.check_box("main window", ("the game did not start",
+                                       "need wine to run, and wine is not installed"))
 
 
 class ErrorBoxOnWayland(westonlib.LauncherTest):
@@ -102,7 +102,7 @@ class ErrorBoxOnWayland(westonlib.LauncherTest):
             last = area
             time.sleep(0.3)
         check_box(self, "setup window on Wayland", shot.crop(area),
-                  ("cannot open file vantorix.cfg", "it is not in the game folder"))
+                  ("cannot open file vantorix.cfg", "it is missing from the game folder"))
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import time
 
 import e2elib
 from program_windows import (ERROR_BOX, KEY_WINDOW, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_SETUP,
-                             MAIN_WINDOW, SETUP_CANCEL, SETUP_OK, SETUP_PISTOL_CELL,
+                             MAIN_WINDOW, SETUP_OK, SETUP_PISTOL_CELL,
                              SETUP_PISTOL_KEY, SETUP_SNIPE_CELL, SETUP_WINDOW)
 
 CAPITALS = {"vantorix.cfg": "VANTORIX.CFG", "3dfxrun.bat": "3DFXRUN.BAT",
@@ -165,22 +165,19 @@ class GameFileNames(e2elib.ProgramTest):
         before = listing(self.game)
         self.launcher()
 
-        # Setup: the box names both files and says to keep one, before the window shows; OK
-        # says so again.
+        # Setup: the box names both files and says to keep one, before the window shows; OK,
+        # with nothing read and so nothing to save, closes the window without a word.
         self.open_setup()
-        for attempt in ("open", "ok"):
-            if attempt == "ok":
-                x, y, _, _ = self.display.geometry(self.display.window(SETUP_WINDOW.name))
-                self.click((x, y), SETUP_OK.centre)
-            text = self.error_box_text(f"two-names-setup-{attempt}")
-            for words in ("cannot open file vantorix.cfg",
-                          "holds both vantorix.cfg and vantorix.cfg",
-                          "keep one of them"):
-                self.assertIn(words, text)
-        self.assertTrue(self.display.visible(SETUP_WINDOW.name))
-        self.click((x, y), SETUP_CANCEL.centre)
+        text = self.error_box_text("two-names-setup")
+        for words in ("cannot open file vantorix.cfg",
+                      "holds both vantorix.cfg and vantorix.cfg",
+                      "keep one of them"):
+            self.assertIn(words, text)
+        x, y, _, _ = self.display.geometry(self.display.window(SETUP_WINDOW.name))
+        self.click((x, y), SETUP_OK.centre)
         self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
-                        message="the setup window did not close on Cancel")
+                        message="the setup window did not close on OK")
+        self.assertFalse(self.display.visible(ERROR_BOX.name))
 
         # Start: the same for the batch file; nothing is started, the launcher stays.
         self.click(self.origin, MAIN_GO.centre)

@@ -28,11 +28,12 @@ class Start(e2elib.ProgramTest):
         super().setUp()
         self.prefix = os.path.join(self.workdir, "wine prefix")
 
-    def launcher(self, env=None):
+    def launcher(self, env=None, ignore_children=False):
         # The launcher reads from a pipe, as from a terminal: the game must not inherit it.
         read_end, write_end = os.pipe()
         self.addCleanup(os.close, write_end)
-        self.start("launcher", env={"WINEPREFIX": self.prefix, **(env or {})}, stdin=read_end)
+        self.start("launcher", env={"WINEPREFIX": self.prefix, **(env or {})}, stdin=read_end,
+                   ignore_children=ignore_children)
         os.close(read_end)
         wid = self.display.window(MAIN_WINDOW.name)
         time.sleep(0.3)
@@ -115,24 +116,35 @@ class Start(e2elib.ProgramTest):
         self.assertLess(time.monotonic() - clicked, GRACE / 2)
         self.assertTrue(os.path.exists(os.path.join(self.starts, "ran")))
 
-    def test_wine_that_fails_at_once_is_reported_and_the_launcher_stays(self):
+    def wine_fails_at_once(self, ignore_children=False):
+        """Two starts with a Wine that fails at once: each is reported with what that start
+        printed, and the launcher stays."""
         with open(os.path.join(self.bindir, "wine"), "w") as f:
             f.write(FAILING_WINE.format(starts=self.starts))
-        self.launcher()
+        self.launcher(ignore_children=ignore_children)
         for start in (1, 2):
             self.click(MAIN_GO.centre)
             box = self.display.window(ERROR_BOX.name, timeout=GRACE + 5)
             time.sleep(0.3)
             text = e2elib.read_text(self.display.window_shot(
                 box, os.path.join(self.workdir, f"wine-failed-{start}.png")))
-            for words in ("cannot open file 3dfxrun.bat", "the game did not start",
+            for words in ("the game did not start", "while running 3dfxrun.bat",
                           f"wine: start {start}: cannot use the prefix", "wine.log"):
                 self.assertIn(words, text)
             # The log has all that this start printed, and nothing of the one before.
             self.assertEqual(self.wine_log(),
                              f"wine: starting\nwine: start {start}: cannot use the prefix\n")
             self.close_box(box)
+            self.assertIsNone(self.proc.poll(), "the launcher ended")
         self.assertEqual(sorted(os.listdir(self.starts)), ["failed-1", "failed-2"])
+
+    def test_wine_that_fails_at_once_is_reported_and_the_launcher_stays(self):
+        self.wine_fails_at_once()
+
+    def test_the_same_when_the_launchers_parent_ignores_its_children(self):
+        # Some launchers and scripts leave SIGCHLD ignored, and their children inherit it:
+        # the system would then reap Wine before the launcher could see how it ended.
+        self.wine_fails_at_once(ignore_children=True)
 
     def test_without_wine_the_error_box_shows_and_the_launcher_stays(self):
         # PATH holds no wine (the machine's /usr/bin is left out); WINE is not set.

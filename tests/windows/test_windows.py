@@ -11,44 +11,14 @@ import time
 
 import winelib  # first: it puts the Linux tests' helpers within reach
 import e2elib  # noqa: E402
-from program_windows import (LAUNCHER_TITLE, MAIN_GO, MAIN_SETUP, MAIN_WINDOW,  # noqa: E402
-                             SETUP_OK, SETUP_PISTOL_KEY, SETUP_WINDOW, SPLASH_SCREENS,
-                             SPLASH_TITLE)
+from program_windows import (LAUNCHER_TITLE, MAIN_GO, MAIN_WINDOW,  # noqa: E402
+                             SPLASH_SCREENS, SPLASH_TITLE)
 from winelib import YELLOW  # noqa: E402
 
-# Under Wine the windows carry no role: every window of the launcher is known by the
-# program's title, and their sizes tell them apart.
-MAIN_SIZE, SETUP_SIZE = MAIN_WINDOW.size, SETUP_WINDOW.size
+MAIN_SIZE, SETUP_SIZE = winelib.MAIN_SIZE, winelib.SETUP_SIZE
 
 
-class Launcher(winelib.WineTest):
-    def launcher(self, env=None):
-        self.start("launcher", env)
-        wid = self.display.window(LAUNCHER_TITLE, MAIN_SIZE, timeout=20)
-        time.sleep(1.0)  # Wine maps the window before it paints it
-        self.origin = self.display.geometry(wid)[:2]
-        return wid
-
-    def click(self, point):
-        self.display.click(self.origin[0] + point[0], self.origin[1] + point[1])
-
-    def key_dialogs(self):
-        """The key capture dialog: the launcher's window that is neither the main nor the
-        setup window."""
-        return [w for w in self.display.windows(LAUNCHER_TITLE)
-                if self.display.geometry(w)[2:] not in (MAIN_SIZE, SETUP_SIZE)]
-
-    def wait_for_key_dialog(self):
-        self.wait_until(self.key_dialogs, timeout=20, message="no key capture dialog")
-        time.sleep(0.5)
-
-    def key_dialog_gone(self):
-        return not self.key_dialogs()
-
-    def cfg(self):
-        with open(os.path.join(self.game, "vantorix.cfg"), "rb") as f:
-            return f.read()
-
+class Launcher(winelib.LauncherTest):
     def test_the_outline_shows_the_desktop_through_its_cut_outs(self):
         desktop = self.display.screenshot(os.path.join(self.workdir, "desktop.png"))
         wid = self.launcher()
@@ -70,26 +40,6 @@ class Launcher(winelib.WineTest):
         # Anti-aliased words on the art may differ a little; the outline may not.
         self.assertEqual(cut_wrong, [], "cut-out points that do not show the desktop")
         self.assertLess(len(art_wrong), len(drawn) // 50, "the art is not what is shown")
-
-    def open_setup(self):
-        """Clicks Setup; returns the setup window's (x, y) once it is on the screen."""
-        self.click(MAIN_SETUP.centre)
-        setup = self.display.window(LAUNCHER_TITLE, SETUP_SIZE, timeout=20)
-        time.sleep(0.8)
-        return self.display.geometry(setup)[:2]
-
-    def capture_pistol_key(self, setup, key):
-        """Clicks the Pistol cell and presses `key` in the key capture dialog."""
-        self.display.click(setup[0] + SETUP_PISTOL_KEY[0], setup[1] + SETUP_PISTOL_KEY[1])
-        self.wait_for_key_dialog()
-        self.display.key(key)
-        self.wait_until(self.key_dialog_gone,
-                        message=f"the key capture dialog did not close on {key}")
-
-    def click_ok(self, setup):
-        self.display.click(setup[0] + SETUP_OK.centre[0], setup[1] + SETUP_OK.centre[1])
-        self.wait_until(lambda: not self.display.windows(LAUNCHER_TITLE, SETUP_SIZE),
-                        message="the setup window did not close on OK")
 
     def test_a_key_rebound_through_setup_is_written_byte_for_byte(self):
         before = self.cfg()

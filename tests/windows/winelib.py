@@ -7,10 +7,13 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 import e2elib  # noqa: E402
 from e2elib import YELLOW  # noqa: E402,F401
+from program_windows import (LAUNCHER_TITLE, MAIN_SETUP, MAIN_WINDOW, SETUP_OK,  # noqa: E402
+                             SETUP_PISTOL_KEY, SETUP_WINDOW)
 
 BUILD_DIR = e2elib.BUILD_DIR
 
@@ -53,6 +56,62 @@ class WineTest(e2elib.ProgramTest):
     def copy_batch(self, name, body):
         with open(os.path.join(self.game, name), "w", newline="\r\n") as f:
             f.write(body)
+
+
+# Under Wine the windows carry no role: every window of the launcher is known by the
+# program's title, and their sizes tell them apart.
+MAIN_SIZE, SETUP_SIZE = MAIN_WINDOW.size, SETUP_WINDOW.size
+
+
+class LauncherTest(WineTest):
+    """A test of the launcher under Wine, with the steps a player takes in its windows."""
+
+    def launcher(self, env=None):
+        self.start("launcher", env)
+        wid = self.display.window(LAUNCHER_TITLE, MAIN_SIZE, timeout=20)
+        time.sleep(1.0)  # Wine maps the window before it paints it
+        self.origin = self.display.geometry(wid)[:2]
+        return wid
+
+    def click(self, point):
+        self.display.click(self.origin[0] + point[0], self.origin[1] + point[1])
+
+    def key_dialogs(self):
+        """The key capture dialog: the launcher's window that is neither the main nor the
+        setup window."""
+        return [w for w in self.display.windows(LAUNCHER_TITLE)
+                if self.display.geometry(w)[2:] not in (MAIN_SIZE, SETUP_SIZE)]
+
+    def wait_for_key_dialog(self):
+        self.wait_until(self.key_dialogs, timeout=20, message="no key capture dialog")
+        time.sleep(0.5)
+
+    def key_dialog_gone(self):
+        return not self.key_dialogs()
+
+    def cfg(self):
+        with open(os.path.join(self.game, "vantorix.cfg"), "rb") as f:
+            return f.read()
+
+    def open_setup(self):
+        """Clicks Setup; returns the setup window's (x, y) once it is on the screen."""
+        self.click(MAIN_SETUP.centre)
+        setup = self.display.window(LAUNCHER_TITLE, SETUP_SIZE, timeout=20)
+        time.sleep(0.8)
+        return self.display.geometry(setup)[:2]
+
+    def capture_pistol_key(self, setup, key):
+        """Clicks the Pistol cell and presses `key` in the key capture dialog."""
+        self.display.click(setup[0] + SETUP_PISTOL_KEY[0], setup[1] + SETUP_PISTOL_KEY[1])
+        self.wait_for_key_dialog()
+        self.display.key(key)
+        self.wait_until(self.key_dialog_gone,
+                        message=f"the key capture dialog did not close on {key}")
+
+    def click_ok(self, setup):
+        self.display.click(setup[0] + SETUP_OK.centre[0], setup[1] + SETUP_OK.centre[1])
+        self.wait_until(lambda: not self.display.windows(LAUNCHER_TITLE, SETUP_SIZE),
+                        message="the setup window did not close on OK")
 
 
 def main():
