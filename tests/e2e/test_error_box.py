@@ -67,7 +67,7 @@ class ErrorBox(e2elib.ProgramTest):
         # A German desktop: LANG alone says so.
         self.open_setup_without_binding_file({"LANG": "de_DE.UTF-8"})
         text = self.check_box("setup window in German", (
-            "datei vantorix.cfg kann nicht geöffnet werden", "nicht im spielordner"), "deu")
+            "datei vantorix.cfg kann nicht geöffnet werden", "sie fehlt im spielordner"), "deu")
         self.assertNotIn("cannot open", text)
 
     def test_box_over_the_main_window(self):

@@ -146,9 +146,9 @@ class Launcher(winelib.LauncherTest):
         if shots:
             shot.save(os.path.join(shots, "windows_error_box_fr.png"))
         text = e2elib.read_text(shot, "fra")
-        for words in ("ouvrir le fichier", "pas dans le dossier du jeu"):
+        for words in ("le jeu n'a pas démarré", "est absent du dossier du jeu"):
             self.assertIn(words, text)
-        self.assertNotIn("cannot open", text)
+        self.assertNotIn("did not start", text)
 
 
 class Splash(winelib.WineTest):
