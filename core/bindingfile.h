@@ -47,33 +47,30 @@ struct Slot
 {
     int number; // 1, 2, ... as the player sees it: the row's place in slotTable
     int line; // the line that binds the slot's command in a file laid out as the game writes it
-    const char *cell; // object name of the slot's key cell in the setup window's design
-    const char *label; // object name of the label that shows the caption there
-    const char *caption; // row caption shown to the player: the game's own name, not translated
+    const char *caption; // the action's name as the game's menus give it: not translated
     const char *command; // the game's command, with its double quotes
 };
 
 // slotTable[0] is slot 1. The commands and captions are the game's own texts, spelling
-// included; do not "fix" the commands or the game stops recognising the binding. The setup
-// window's design has a key cell and a caption label for each row, named here, and the art
-// has room for them: a row added here fails the setup window's and the art's tests until
-// the design has its controls.
+// included; do not "fix" the commands or the game stops recognising the binding. A row added
+// here fails the setup window's and the art's tests until the window has a key cell and a
+// caption for it, and room in its art.
 inline constexpr auto slotTable = std::to_array<Slot>({
-        {1, 1, "Weap1", "Label1", "Pistol", "\"use Pistol\""},
-        {2, 2, "Weap2", "Label2", "Riot Shotgun", "\"use Riot Shotgun\""},
-        {3, 3, "Weap3", "Label5", "M26 Annihilator", "\"use M26 Annihilator\""},
-        {4, 4, "Weap4", "Label7", "Blaze Cannon", "\"use Blazer\""},
-        {5, 5, "Weap5", "Label3", "N-C4 Accelator", "\"use N-C4 Accelarator\""},
-        {6, 6, "Weap6", "Label10", "Impulse Claw", "\"use Impulse Claw\""},
-        {7, 7, "Weap7", "Label11", "Swarmer Missile", "\"use Missile Launcher\""},
-        {8, 8, "Weap8", "Label4", "Mini Gun", "\"use Mini Gun\""},
-        {9, 9, "Weap9", "Label9", "Big Gun", "\"use Big Gun\""},
-        {10, 10, "Weap10", "Label6", "Tornado Gun", "\"use Tornado Gun\""},
-        {11, 11, "WeapG", "Label8", "Cluster Grenade", "\"use Cluster Grenades\""},
-        {12, 12, "Item1", "Label13", "External Camera", "\"ExtView\""},
-        {13, 13, "Item2", "Label14", "Spider Mask", "\"use Spider Mask\""},
-        {14, 14, "Item3", "Label12", "Radar", "\"use Radar\""},
-        {15, 15, "Item4", "Label15", "Snipe Mode", "\"Zoom\""},
+        {1, 1, "Pistol", "\"use Pistol\""},
+        {2, 2, "Riot Shotgun", "\"use Riot Shotgun\""},
+        {3, 3, "M26 Annihilator", "\"use M26 Annihilator\""},
+        {4, 4, "Blaze Cannon", "\"use Blazer\""},
+        {5, 5, "N-C4 Accelator", "\"use N-C4 Accelarator\""},
+        {6, 6, "Impulse Claw", "\"use Impulse Claw\""},
+        {7, 7, "Swarmer Missile", "\"use Missile Launcher\""},
+        {8, 8, "Mini Gun", "\"use Mini Gun\""},
+        {9, 9, "Big Gun", "\"use Big Gun\""},
+        {10, 10, "Tornado Gun", "\"use Tornado Gun\""},
+        {11, 11, "Cluster Grenade", "\"use Cluster Grenades\""},
+        {12, 12, "External Camera", "\"ExtView\""},
+        {13, 13, "Spider Mask", "\"use Spider Mask\""},
+        {14, 14, "Radar", "\"use Radar\""},
+        {15, 15, "Snipe Mode", "\"Zoom\""},
 });
 
 // How many slots there are: everything sized by the slots is sized by this.

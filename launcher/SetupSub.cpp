@@ -127,14 +127,15 @@ TSetupSubForm::TSetupSubForm(QWidget *parent)
     designLoaded();
     new forms::FormShaper(this, ui->SetupBackground, ui->SetupBackground->pixmap().toImage());
 
-    // The design has a caption label and a key cell for each slot, named in the slot table,
-    // which gives the caption; one handler serves all the cells.
+    // The design has a caption label and a key cell for each slot, named in slotControls; the
+    // slot table gives the caption. One handler serves all the cells.
     for (const binding::Slot &slot : binding::slotTable) {
-        auto *caption = findChild<QLabel *>(QLatin1String(slot.label));
-        auto *cell = findChild<forms::ClickLabel *>(QLatin1String(slot.cell));
+        const SlotControls &controls = slotControls[size_t(slot.number - 1)];
+        auto *caption = findChild<QLabel *>(QLatin1String(controls.caption));
+        auto *cell = findChild<forms::ClickLabel *>(QLatin1String(controls.cell));
         if (!caption || !cell)
             qFatal("SetupSub.ui lacks the caption label %s or the key cell %s of slot %d",
-                   slot.label, slot.cell, slot.number);
+                   controls.caption, controls.cell, slot.number);
         caption->setText(QString::fromLatin1(slot.caption));
         m_cells[size_t(slot.number - 1)] = cell;
         connect(cell, &forms::ClickLabel::clicked, this,

@@ -17,6 +17,34 @@ class ClickLabel;
 }
 class TGetKeyForm;
 
+// The setup window's controls of each slot of binding::slotTable, by their object names in
+// SetupSub.ui: the key cell that shows the slot's key, and the label that shows its caption.
+// slotControls[0] is slot 1's.
+struct SlotControls
+{
+    const char *cell;
+    const char *caption;
+};
+inline constexpr auto slotControls = std::to_array<SlotControls>({
+        {"Weap1", "Label1"},
+        {"Weap2", "Label2"},
+        {"Weap3", "Label5"},
+        {"Weap4", "Label7"},
+        {"Weap5", "Label3"},
+        {"Weap6", "Label10"},
+        {"Weap7", "Label11"},
+        {"Weap8", "Label4"},
+        {"Weap9", "Label9"},
+        {"Weap10", "Label6"},
+        {"WeapG", "Label8"},
+        {"Item1", "Label13"},
+        {"Item2", "Label14"},
+        {"Item3", "Label12"},
+        {"Item4", "Label15"},
+});
+static_assert(slotControls.size() == binding::slotTable.size(),
+              "every slot of binding::slotTable needs its controls in the setup window");
+
 // The key setup window: shows the key bound to each action of binding::slotTable in the game's
 // binding file, lets the player re-bind any of them through the key capture dialog, and
 // writes the file back on OK. Cancel or Escape leave the file as it was.

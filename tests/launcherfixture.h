@@ -42,7 +42,7 @@ struct Launcher
     // The setup window's key cell of a slot (1..binding::slotCount).
     forms::ClickLabel *cell(int slot) const
     {
-        return control(binding::slotTable[size_t(slot - 1)].cell);
+        return control(slotControls[size_t(slot - 1)].cell);
     }
     QString cellText(int slot) const { return cell(slot)->text(); }
     // Clicks at a point of the setup window: whatever control lies there gets the click.

@@ -296,11 +296,9 @@ void TestBindingFile::slotTable()
     QVERIFY2(sampleLine.startsWith("bind ") && sampleLine.indexOf(' ', 5) > 5, sampleLine.constData());
     const QByteArray command = sampleLine.mid(sampleLine.indexOf(' ', 5) + 1);
     QCOMPARE(QByteArray(slot.command), command);
-    // Every slot has a key cell and a caption of its own.
+    // Every slot has a caption and a command of its own.
     for (const binding::Slot &other : binding::slotTable) {
         if (other.number != number) {
-            QVERIFY(qstrcmp(other.cell, slot.cell) != 0);
-            QVERIFY(qstrcmp(other.label, slot.label) != 0);
             QVERIFY(qstrcmp(other.caption, slot.caption) != 0);
             QVERIFY(qstrcmp(other.command, slot.command) != 0);
         }

@@ -867,7 +867,7 @@ void TestSetupSub::captionsAndCells()
     forms::ClickLabel *keyCell = nullptr;
     for (int slot = 1; slot <= binding::slotCount; ++slot) {
         forms::ClickLabel *c = m_launcher.cell(slot);
-        QVERIFY2(c, binding::slotTable[size_t(slot - 1)].cell);
+        QVERIFY2(c, slotControls[size_t(slot - 1)].cell);
         if (qAbs(c->geometry().center().y() - captionLabel->geometry().center().y()) <= 3
             && c->x() > captionLabel->geometry().right() && (!keyCell || c->x() < keyCell->x()))
             keyCell = c;

@@ -272,9 +272,11 @@ struct Model
             model.lines.push_back(model.lineAt(std::size_t(line.data() - all.data()), line.size()));
         });
         for (int slot = 1; slot <= slotCount; ++slot) {
+            // The slot's own line when it binds the slot, else the first line that does.
+            const int own = binding::slotTable[std::size_t(slot - 1)].line;
             int found = -1;
-            if (std::size_t(slot) < model.lines.size() && model.lines[std::size_t(slot)].binds(slot))
-                found = slot;
+            if (std::size_t(own) < model.lines.size() && model.lines[std::size_t(own)].binds(slot))
+                found = own;
             for (std::size_t n = 0; found < 0 && n < model.lines.size(); ++n) {
                 if (model.lines[n].binds(slot))
                     found = int(n);
@@ -658,9 +660,9 @@ void checkSlotTable()
 {
     for (int slot = 1; slot <= slotCount; ++slot) {
         const binding::Slot &s = binding::slotTable[std::size_t(slot - 1)];
-        if (s.number != slot || s.line != slot)
-            fail("slot table entry " + std::to_string(slot) + " is not slot " + std::to_string(slot)
-                 + " on line " + std::to_string(slot));
+        if (s.number != slot)
+            fail("slot table entry " + std::to_string(slot) + " is not slot "
+                 + std::to_string(slot));
         const Model model = Model::of(bindLine(slot, 'K'));
         if (model.lineCount() != 1 || !model.lines.front().binds(slot))
             fail("the bind line of slot " + std::to_string(slot) + " does not bind its command");
