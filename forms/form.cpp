@@ -47,6 +47,58 @@ protected:
     }
 };
 
+// Keeps the program's idea of where a window is on the screen true to where the window manager
+// has it, on X11. A window manager reparents each window into a frame of its own and places
+// the frame; Qt learns the window's place from the configure notifications, and for one the
+// server sends it asks the server where the window is when it gets to it. Read between the
+// reparenting and the frame's placing (openbox does both in turn), the answer is where the
+// frame was made, the screen's origin, and no event comes later to correct it while the
+// window stays where it was asked to be. The program then maps its points to the screen
+// wrong: a drag handed to the window manager starts from a wrong point and throws the
+// window, and a box placed over the window comes up elsewhere.
+//
+// Every pointer event the window system sends over the window tells where the window really
+// is: where the pointer is on the screen, less where it is in the window. Where that differs
+// from the program's idea, the window is moved to where it already is, which sets the idea
+// at once (a no-op for the window manager). Qt's own events (after a modal window ends, say)
+// are mapped with the idea they would check, so only the window system's are read.
+class PlaceFromPointer : public QObject
+{
+public:
+    explicit PlaceFromPointer(QWindow *handle) : QObject(handle)
+    {
+        setObjectName(name());
+        handle->installEventFilter(this);
+    }
+
+    static QString name() { return QStringLiteral("vantorix-place-from-pointer"); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseButtonPress:
+            if (event->spontaneous() && event->isSinglePointEvent())
+                check(static_cast<QWindow *>(watched), *static_cast<QSinglePointEvent *>(event));
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void check(QWindow *handle, const QSinglePointEvent &event)
+    {
+        const QPoint actual = (event.globalPosition() - event.position()).toPoint();
+        const QPoint known = handle->position();
+        // A fractional scale rounds each position on its own.
+        if ((actual - known).manhattanLength() <= 2)
+            return;
+        handle->setPosition(actual);
+    }
+};
+
 } // namespace
 
 Form::Form(QWidget *parent)
@@ -107,6 +159,10 @@ void Form::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // Wayland tells a program nothing of where its windows are.
+    if (QWindow *handle = windowHandle(); handle && !compositorPlacesWindows()
+        && !handle->findChild<QObject *>(PlaceFromPointer::name(), Qt::FindDirectChildrenOnly))
+        new PlaceFromPointer(handle);
     // Before the window is mapped, so the window manager never sees the caption as title.
     showProgramTitle();
     // The program places its own windows: there may be no window manager to do it.

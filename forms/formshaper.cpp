@@ -2,6 +2,7 @@
 #include "forms/formshaper.h"
 
 #include <QBitmap>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -18,11 +19,29 @@ FormShaper::FormShaper(QWidget *window, QWidget *background, const QImage &pictu
     // Only the picture inside the outline is painted; everything else stays transparent.
     m_window->setAttribute(Qt::WA_TranslucentBackground);
     m_window->setAutoFillBackground(false);
+    // The control shows the picture with its cut-outs transparent: at a fractional scale the
+    // picture is smoothed, and its edge then fades into nothing, not into the mask colour.
+    if (auto *label = qobject_cast<QLabel *>(m_background))
+        label->setPixmap(QPixmap::fromImage(cutOut(picture, maskColor)));
     if (m_background && m_background != m_window)
         m_background->setMask(m_outline.translated(-m_background->mapTo(m_window, QPoint())));
     // Input (and on X11 the window's shape) follows the outline.
     m_window->setMask(m_outline);
     m_window->installEventFilter(this);
+}
+
+QImage FormShaper::cutOut(const QImage &picture, const QColor &maskColor)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb mask = maskColor.rgb() & RGB_MASK;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & RGB_MASK) == mask)
+                line[x] = 0;
+        }
+    }
+    return image;
 }
 
 QRegion FormShaper::outline(const QImage &picture, const QColor &maskColor)

@@ -27,12 +27,15 @@ class FormShaper : public QObject
     Q_OBJECT
 public:
     // picture: the masked picture, laid at the window's origin; background: the control
-    // showing it. Call before the window is first shown: a translucent background must be
-    // set before the native window exists.
+    // showing it (a label is given the picture with its cut-outs transparent). Call before
+    // the window is first shown: a translucent background must be set before the native
+    // window exists.
     FormShaper(QWidget *window, QWidget *background, const QImage &picture,
                const QColor &maskColor = QColor(255, 255, 0));
 
     static QRegion outline(const QImage &picture, const QColor &maskColor);
+    // The picture with the pixels of the mask colour transparent.
+    static QImage cutOut(const QImage &picture, const QColor &maskColor);
     QRegion outline() const { return m_outline; }
 
 protected:

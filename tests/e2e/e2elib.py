@@ -154,15 +154,73 @@ def end_wine(env, timeout=60):
     subprocess.run([wineserver, "-w"], env=env, capture_output=True, timeout=timeout)
 
 
+# The window managers of players' X11 desktops, each with the command that starts it: the
+# real-window tests that place, move or stack windows (marked with places_windows) run under
+# each of them too (window_managers.py), beside their runs on a bare X server. openbox: LXQt,
+# LXDE and many light desktops; xfwm4: XFCE (it asks the session bus for its settings, and
+# goes without them when nothing answers: XFCE's defaults, its compositor among them); KWin:
+# Plasma on X11, as a new user has it but without compositing: on Xvfb it composites through
+# llvmpipe's GLX into an overlay that a screenshot of the screen does not show.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "xfwm4": ["xfwm4", "--sm-client-disable"],
+    "kwin_x11": ["env", "KWIN_COMPOSE=N", "kwin_x11"],
+}
+
+
+def places_windows(test):
+    """Marks a test that places, moves or stacks windows: window_managers.py runs it under
+    each window manager of WINDOW_MANAGERS."""
+    test.places_windows = True
+    return test
+
+
+def start_window_manager(name, env, home):
+    """Starts the window manager `name` (of WINDOW_MANAGERS) on the display of `env` and waits
+    until it owns the screen: until the root window names its supporting window, which names
+    itself (the proof of a live window manager that every current one gives, set once it has
+    taken the screen's selection and the root window's redirection). Its settings and caches
+    go into `home`, not the user's. Returns the process."""
+    home_env = {f"XDG_{kind}_HOME": os.path.join(home, "wm", kind.lower())
+                for kind in ("CONFIG", "CACHE", "DATA", "STATE")}
+    log = open(os.path.join(home, f"{name}.log"), "wb")
+    proc = spawn(WINDOW_MANAGERS[name], env=with_extra(dict(env), home_env), stdout=log,
+                 stderr=subprocess.STDOUT)
+    log.close()
+    timeout = patience(20)
+    deadline = time.time() + timeout
+
+    def supporting(window):
+        out = subprocess.run(["xprop", *(["-id", window] if window else ["-root"]),
+                              "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                             text=True, timeout=30).stdout
+        found = re.search(r"window id # (0x[0-9a-f]+)", out)
+        return found.group(1) if found else None
+
+    while time.time() < deadline:
+        check = supporting(None)
+        if check and supporting(check) == check:
+            return proc
+        if proc.poll() is not None:
+            break
+        time.sleep(0.05)
+    end_group(proc)
+    with open(os.path.join(home, f"{name}.log"), errors="replace") as f:
+        said = f.read()[-2000:]
+    raise RuntimeError(f"{name} did not take over the screen of {env['DISPLAY']} within "
+                       f"{timeout:.0f} s; it said:\n{said}")
+
+
 class Display:
-    """An Xvfb server on a free display number; with `window_manager`, openbox manages its
-    windows, else none does."""
+    """An Xvfb server on a free display number; with `window_manager` (a name of
+    WINDOW_MANAGERS, or True for openbox), that window manager manages its windows, else none
+    does."""
 
     _used = set()
 
     def __init__(self, size=(SCREEN_W, SCREEN_H), window_manager=False):
         self.size = size
-        self.window_manager = window_manager
+        self.window_manager = "openbox" if window_manager is True else window_manager
         self.number = None
         self.proc = None
         self.wm = None
@@ -199,23 +257,7 @@ class Display:
         raise RuntimeError("no free X display for Xvfb")
 
     def _start_window_manager(self):
-        """Starts openbox and waits until it owns the screen: until it has set its
-        supporting window on the root window."""
-        self.wm = spawn(["openbox", "--sm-disable"], env=self.env(),
-                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        timeout = patience(10)
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                 env=self.env(), capture_output=True, text=True, timeout=30)
-            if "window id" in out.stdout:
-                return
-            if self.wm.poll() is not None:
-                break
-            time.sleep(0.05)
-        self.stop()
-        raise RuntimeError(f"openbox did not take over the screen of {self.name} within "
-                           f"{timeout:.0f} s")
+        self.wm = start_window_manager(self.window_manager, self.env(), self.runtime)
 
     @property
     def name(self):
@@ -273,8 +315,12 @@ class Display:
         time.sleep(0.15)
 
     def drag(self, x0, y0, x1, y1):
+        """Drags with the left button from (x0, y0) to (x1, y1) as a person does: press, a
+        pause, the move in steps, release. (A press and a move sent at once can reach a
+        window manager together and hide a move that starts from a wrong point.)"""
         self.move_pointer(x0, y0)
         self.xdotool("mousedown", 1)
+        time.sleep(0.3)
         steps = 8
         for i in range(1, steps + 1):
             self.xdotool("mousemove", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
@@ -359,8 +405,26 @@ class Display:
         raise AssertionError(f"no {what} after {timeout:.0f} s{state}")
 
     def window_under(self, x, y):
-        """Moves the pointer to (x, y); returns the id of the window it is over then."""
+        """Moves the pointer to (x, y); returns the id of the window it is over then (where a
+        window manager runs, the window or the frame it put the window in)."""
         return self.move_pointer(x, y)["WINDOW"]
+
+    def over(self, x, y, wid):
+        """Moves the pointer to (x, y); whether it is over the window `wid` then, or over the
+        frame a window manager put it in."""
+        under = int(self.window_under(x, y))
+        if under == int(wid):
+            return True
+        # The frame: the window's ancestor that is a child of the root window.
+        window = int(wid)
+        while True:
+            out = subprocess.run(["xwininfo", "-tree", "-id", str(window)], env=self.env(),
+                                 capture_output=True, text=True, timeout=30).stdout
+            root = int(re.search(r"Root window id: (0x[0-9a-f]+)", out).group(1), 16)
+            parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", out).group(1), 16)
+            if parent == root:
+                return under == window
+            window = parent
 
     def visible(self, name):
         return bool(self.windows(name))
@@ -495,7 +559,8 @@ class ProgramTest(unittest.TestCase):
     def game_was_running_when_released(self, record):
         return os.path.exists(os.path.join(self.starts, f"{record['pid']}.done"))
 
-    # The size of the test's screen, and whether a window manager runs on it.
+    # The size of the test's screen, and the window manager that runs on it (a name of
+    # WINDOW_MANAGERS; none when False).
     screen_size = (SCREEN_W, SCREEN_H)
     window_manager = False
 

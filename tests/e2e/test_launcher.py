@@ -2,13 +2,14 @@
 """The launcher's main window on a real X display: outline, click-through, dragging, Exit.
 Start has tests of its own (test_start.py, test_wine.py)."""
 
+import os
 import time
 
 import e2elib
 from e2elib import YELLOW
-from program_windows import (ABOUT_WINDOW, KEY_WINDOW, LAUNCHER_TITLE, MAIN_ABOUT,
-                             MAIN_CHOICE_REGULAR, MAIN_CONTROLS, MAIN_EXIT, MAIN_WINDOW,
-                             SETUP_PISTOL_KEY, SETUP_WINDOW)
+from program_windows import (ABOUT_WINDOW, ERROR_BOX, KEY_WINDOW, LAUNCHER_TITLE, MAIN_ABOUT,
+                             MAIN_CHOICE_REGULAR, MAIN_CONTROLS, MAIN_EXIT, MAIN_GO, MAIN_SETUP,
+                             MAIN_WINDOW, SETUP_PISTOL_KEY, SETUP_WINDOW)
 
 W, H = MAIN_WINDOW.size
 
@@ -37,6 +38,7 @@ class LauncherWindow(e2elib.ProgramTest):
         time.sleep(0.3)
         return wid
 
+    @e2elib.places_windows
     def test_window_is_centred_and_cut_to_its_outline(self):
         wid = self.launcher()
         x, y, w, h = self.display.geometry(wid)
@@ -73,19 +75,22 @@ class LauncherWindow(e2elib.ProgramTest):
                                      self.display.text_property(about, "WM_NAME"))
         self.assertEqual(titles, {name: (LAUNCHER_TITLE, LAUNCHER_TITLE) for name in titles})
 
+    @e2elib.places_windows
     def test_clicks_on_cut_out_points_fall_through(self):
         wid = self.launcher()
         x, y, _, _ = self.display.geometry(wid)
         cut, back = art_points()
-        self.assertNotEqual(self.display.window_under(x + cut[0], y + cut[1]), wid)
-        self.assertEqual(self.display.window_under(x + back[0], y + back[1]), wid)
+        self.assertFalse(self.display.over(x + cut[0], y + cut[1], wid))
+        self.assertTrue(self.display.over(x + back[0], y + back[1], wid))
         # A corner of the bounding box is cut out too.
-        self.assertNotEqual(self.display.window_under(x + 1, y + 1), wid)
+        self.assertFalse(self.display.over(x + 1, y + 1, wid))
         self.display.click(x + cut[0], y + cut[1])
         self.assertIsNone(self.proc.poll())
         self.assertEqual(self.display.geometry(wid)[:2], (x, y))
 
+    @e2elib.places_windows
     def test_dragging_the_background_moves_the_window(self):
+        """The first drag of a new launcher moves it by the pointer's path."""
         wid = self.launcher()
         x, y, _, _ = self.display.geometry(wid)
         _, back = art_points()
@@ -97,6 +102,51 @@ class LauncherWindow(e2elib.ProgramTest):
         art = e2elib.art(MAIN_WINDOW)
         self.assertEqual(shot.getpixel((x + 60 + back[0], y - 40 + back[1])), art.getpixel(back))
 
+    @e2elib.places_windows
+    def test_each_window_comes_up_where_it_belongs(self):
+        """The setup window, the key capture dialog and the about window come up centred on
+        the screen, and the error box over the launcher, whose place the launcher has not
+        learnt from a drag (Start in a game folder without its batch file)."""
+        os.remove(os.path.join(self.game, "3dfxrun.bat"))
+        main = self.launcher()
+        x, y, _, _ = self.display.geometry(main)
+
+        def click(point):
+            self.display.click(x + point[0], y + point[1])
+
+        def place(name, size=None):
+            return self.display.geometry(self.display.window(name, size))
+
+        def gone(name):
+            self.wait_until(lambda: not self.display.visible(name),
+                            message=f"the window {name!r} did not close")
+
+        places = {}
+        click(MAIN_SETUP.centre)
+        places[SETUP_WINDOW.name] = place(SETUP_WINDOW.name, SETUP_WINDOW.size)
+        sx, sy, _, _ = places[SETUP_WINDOW.name]
+        time.sleep(0.3)
+        self.display.click(sx + SETUP_PISTOL_KEY[0], sy + SETUP_PISTOL_KEY[1])
+        places[KEY_WINDOW.name] = place(KEY_WINDOW.name, KEY_WINDOW.size)
+        self.display.key("Escape")  # ends the key capture
+        gone(KEY_WINDOW.name)
+        self.display.key("Escape")  # closes the setup window
+        gone(SETUP_WINDOW.name)
+        click(MAIN_ABOUT.centre)
+        places[ABOUT_WINDOW.name] = place(ABOUT_WINDOW.name, ABOUT_WINDOW.size)
+        self.display.key("Escape")
+        gone(ABOUT_WINDOW.name)
+        self.assertEqual({name: tuple(rect[:2]) for name, rect in places.items()},
+                         {name: e2elib.centred(rect[2:]) for name, rect in places.items()})
+
+        click(MAIN_GO.centre)
+        bx, by, bw, bh = place(ERROR_BOX.name)
+        centre = (bx + bw // 2, by + bh // 2)
+        self.assertTrue(x <= centre[0] < x + W and y <= centre[1] < y + H,
+                        f"the error box ({bw} x {bh} at {bx}, {by}) is not over the launcher "
+                        f"({W} x {H} at {x}, {y})")
+
+    @e2elib.places_windows
     def test_pressing_on_a_radio_button_does_not_move_the_window(self):
         wid = self.launcher()
         x, y, _, _ = self.display.geometry(wid)

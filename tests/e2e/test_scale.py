@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The launcher at double size (QT_SCALE_FACTOR=2, as on a screen of twice the pixel density)
 on a real X display: the outline still follows the art, the art is drawn whole, and the words
-drawn in the art still take the clicks meant for them."""
+drawn in the art still take the clicks meant for them. At the fractional scales of desktops
+(125, 150, 175 %) the outline's edge holds nothing of the art's yellow cut-out colour."""
 
 import os
 import time
@@ -32,6 +33,49 @@ def uniform_points(art, pred, step=5):
     return [(x, y) for y in range(4, H - 4, step) for x in range(4, W - 4, step)
             if all(pred(px[x + dx, y + dy]) and close(px[x + dx, y + dy], px[x, y])
                    for dx in range(-3, 4) for dy in range(-3, 4))]
+
+
+def yellowish(pixel, margin=48):
+    """Whether a pixel is the cut-out yellow or a blend of it with the art's greys and blacks:
+    red and green alike, both well above blue (the art's orange has far less green than red)."""
+    r, g, b = pixel
+    return min(r, g) - b > margin and abs(r - g) < margin
+
+
+class FractionalScales(e2elib.ProgramTest):
+    @e2elib.places_windows
+    def test_the_outline_is_clean_at_fractional_scales(self):
+        """No pixel along the window's edge is yellow or a blend of it, at any of the scales;
+        inside, the art looks as it does."""
+        behind = self.display.screenshot()
+        art = e2elib.art(MAIN_WINDOW)
+        inside = [(px, py) for px, py in uniform_points(art, lambda p: p != YELLOW)
+                  if not any(control.near((px, py)) for control in MAIN_CONTROLS)]
+        for scale in (1.25, 1.5, 1.75):
+            with self.subTest(scale=scale):
+                self.start("launcher", env={"QT_SCALE_FACTOR": str(scale)})
+                wid = self.display.window(MAIN_WINDOW.name)
+                time.sleep(0.5)
+                x, y, w, h = self.display.geometry(wid)
+                shot = self.display.screenshot(os.path.join(self.workdir, f"scale-{scale}.png"))
+                # The window's pixels are those that differ from what lay behind it; its edge,
+                # those of them with a neighbour that does not.
+                mine = {(px, py) for py in range(y - 1, y + h + 1) for px in range(x - 1, x + w + 1)
+                        if shot.getpixel((px, py)) != behind.getpixel((px, py))}
+                edge = [p for p in mine if any((p[0] + dx, p[1] + dy) not in mine
+                                               for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
+                self.assertGreater(len(edge), 2 * (w + h), "the window's edge is not found")
+                tainted = [(p, shot.getpixel(p)) for p in sorted(edge)
+                           if yellowish(shot.getpixel(p))]
+                self.assertEqual(tainted[:10], [], f"{len(tainted)} pixels of the edge are "
+                                 f"yellowish at {scale:.0%}")
+                wrong = [p for p in inside if not close(
+                    shot.getpixel((x + int(scale * (p[0] + 0.5)), y + int(scale * (p[1] + 0.5)))),
+                    art.getpixel(p))]
+                self.assertEqual(wrong[:10], [], f"art not where it belongs at {scale:.0%}")
+                e2elib.end_group(self.proc)
+                self.wait_until(lambda: not self.display.visible(MAIN_WINDOW.name),
+                                message="the launcher's window stayed after it ended")
 
 
 class DoubleSize(e2elib.ProgramTest):
@@ -81,9 +125,9 @@ class DoubleSize(e2elib.ProgramTest):
         for p in cut[:: max(1, len(cut) // 20)]:
             screen = self.at(p)
             self.assertEqual(shot.getpixel(screen), behind.getpixel(screen), p)
-        self.assertNotEqual(self.display.window_under(*self.at(cut[len(cut) // 2])), wid)
-        self.assertEqual(self.display.window_under(*self.at(inside[len(inside) // 2])), wid)
-        self.assertNotEqual(self.display.window_under(x + 1, y + 1), wid)
+        self.assertFalse(self.display.over(*self.at(cut[len(cut) // 2]), wid))
+        self.assertTrue(self.display.over(*self.at(inside[len(inside) // 2]), wid))
+        self.assertFalse(self.display.over(x + 1, y + 1, wid))
 
     def test_setup_word_opens_the_setup_window_at_double_size(self):
         self.launcher()

@@ -107,6 +107,7 @@ class SetupWindow(e2elib.ProgramTest):
         self.assertEqual(self.cfg(), before)
         self.assertIsNone(self.proc.poll())
 
+    @e2elib.places_windows
     def test_only_the_background_drags_the_window(self):
         """Pressing on a caption label and moving does not move the window; pressing on the
         background picture does, and the window follows the pointer."""

@@ -285,6 +285,7 @@ class WestonTest(e2elib.ProgramTest):
         x1, y1 = to[0] + px, to[1] + py
         self.display.move_pointer(x + px, y + py)
         self.display.xdotool("mousedown", 1)
+        time.sleep(0.3)  # a person's pause between the press and the move
         steps = 8
         for i in range(1, steps + 1):
             self.display.xdotool("mousemove", x + px + (x1 - x - px) * i // steps,
