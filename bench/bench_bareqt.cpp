@@ -10,6 +10,7 @@
 // (QWidget::setFont): the launcher cannot draw its text in those fonts sooner than plain Qt
 // does. Shown until the program is killed or the window is closed.
 
+#include "programfacts.h"
 #include "ui_SetupMain.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ int main(int argc, char **argv)
             window.setWindowTitle(launcherFonts ? QStringLiteral("BareQtLauncherFonts")
                                                 : QStringLiteral("BareQtLauncher"));
             window.setFixedSize(window.size());
-            ui.VerLabel->setText(QStringLiteral("Ver 1.0.1"));
+            ui.VerLabel->setText(QStringLiteral("Ver %1").arg(QLatin1String(vantorix::version)));
             window.show();
             return app.exec();
         }

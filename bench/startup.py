@@ -49,6 +49,9 @@ import sys
 import tempfile
 import time
 
+# The programs' titles and version are read from the build folder the command line names.
+if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
+    os.environ.setdefault("VANTORIX_BUILD_DIR", os.path.abspath(sys.argv[1]))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import e2elib  # noqa: E402
 from program_windows import MAIN_WINDOW, SPLASH_SCREENS  # noqa: E402

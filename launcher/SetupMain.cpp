@@ -6,6 +6,7 @@
 #include "forms/formshaper.h"
 #include "launcher/About.h"
 #include "launcher/SetupSub.h"
+#include "programfacts.h"
 #include "launcher/pointer.h"
 #include "ui_SetupMain.h"
 
@@ -54,7 +55,7 @@ void TVantorixSetupMain::FormShow()
     ui->Go->setCursor(pointer);
     ui->CloseSetup->setCursor(pointer);
     ui->AboutLabel->setCursor(pointer);
-    ui->VerLabel->setText(tr("Ver %1").arg(QStringLiteral(VANTORIX_VERSION)));
+    ui->VerLabel->setText(tr("Ver %1").arg(QLatin1String(vantorix::version)));
 }
 
 QString TVantorixSetupMain::gameBatchFile() const

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "programfacts.h"
+
 namespace launcher {
 
-inline constexpr char applicationTitle[] = "Vantorix : The Sel'var Threat Launcher";
+inline constexpr const char *applicationTitle = vantorix::launcherTitle;
 
 // The program: title, main window, event loop. Returns when the main window closes.
 int run(int argc, char **argv);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "programfacts.h"
+
 #include <memory>
 
 class TSplashScreen;
 
 namespace splash {
 
-inline constexpr char applicationTitle[] = "Vantorix Splash";
+inline constexpr const char *applicationTitle = vantorix::splashTitle;
 
 // The three screens in their order, each owning the next; the first is the main window and
 // the other two start hidden.

@@ -143,8 +143,7 @@ QStringList TestMainWindow::opened() const
 
 void TestMainWindow::entryMakesTheMainWindowOwningTheOthers()
 {
-    QCOMPARE(QGuiApplication::applicationDisplayName(),
-             QStringLiteral("Vantorix : The Sel'var Threat Launcher"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QString::fromUtf8(vantorix::launcherTitle));
     // The main window owns the windows it opens; the setup window owns the key dialog.
     QVERIFY(m_launcher.main->isWindow() && !m_launcher.main->parent());
     QCOMPARE(m_launcher.setup->parent(), m_launcher.main);
@@ -287,7 +286,8 @@ void TestMainWindow::exitEndsTheEventLoop()
 void TestMainWindow::showSetsVersionAndPointerCursor()
 {
     m_launcher.main->show();
-    QCOMPARE(control<forms::ClickLabel>("VerLabel")->text(), QStringLiteral("Ver 1.0.1"));
+    QCOMPARE(control<forms::ClickLabel>("VerLabel")->text(),
+             QStringLiteral("Ver ") + QLatin1String(vantorix::version));
     const QCursor pointer = launcher::pointerCursor();
     QCOMPARE(pointer.shape(), Qt::BitmapCursor);
     const QImage pointerImage = pointer.pixmap().toImage();

@@ -1,13 +1,19 @@
 # SPDX-License-Identifier: MIT
 """The windows of the launcher and the splash program as the real-window tests and the
 benchmarks meet them: each window's name and title, its size and its art, and the client
-rectangles of its controls (as launcher/*.ui lays them out), each named once here. A point
-on a control is computed from the control's rectangle."""
+rectangles of its controls. Sizes, places and names are read from the windows' designs
+(launcher/*.ui, splash/*.ui), the programs' titles and version from the build
+(programs.json in VANTORIX_BUILD_DIR): none is written here again. A point on a control is
+computed from the control's rectangle."""
 
+import functools
+import json
 import os
+import xml.etree.ElementTree as ElementTree
 from typing import NamedTuple, Optional
 
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+ASSETS = os.path.join(ROOT, "assets")
 
 
 class Rect(NamedTuple):
@@ -48,20 +54,59 @@ class Window(NamedTuple):
     art: Optional[str] = None  # the picture it shows, cut out where it is yellow
 
 
-LAUNCHER_TITLE = "Vantorix : The Sel'var Threat Launcher"
-SPLASH_TITLE = "Vantorix Splash"
+class Design(NamedTuple):
+    """A window's stored design: its caption, its size and its controls' rectangles."""
+
+    caption: str
+    size: tuple
+    controls: dict
+
+
+@functools.lru_cache(maxsize=None)
+def design(path):
+    """The design in the .ui file at `path`, relative to the tree's root."""
+    root = ElementTree.parse(os.path.join(ROOT, path)).getroot()
+    window = root.find("widget")
+
+    def rect(widget):
+        r = widget.find("property[@name='geometry']/rect")
+        return Rect(*(int(r.find(k).text) for k in ("x", "y", "width", "height")))
+
+    caption = window.find("property[@name='windowTitle']/string").text
+    controls = {w.get("name"): rect(w) for w in window.iter("widget")
+                if w is not window and w.find("property[@name='geometry']") is not None}
+    bounds = rect(window)
+    return Design(caption, (bounds.w, bounds.h), controls)
+
+
+def built_facts():
+    """The programs' version and titles, as the build wrote them."""
+    build = os.environ.get("VANTORIX_BUILD_DIR", "")
+    path = os.path.join(build, "programs.json")
+    if not build or not os.path.exists(path):
+        raise RuntimeError(f"no programs.json in the build folder {build!r} "
+                           "(VANTORIX_BUILD_DIR names the build folder)")
+    with open(path) as f:
+        return json.load(f)
+
+
+FACTS = built_facts()
+VERSION = FACTS["version"]
+LAUNCHER_TITLE = FACTS["launcherTitle"]
+SPLASH_TITLE = FACTS["splashTitle"]
 
 # The launcher's main window (launcher/SetupMain.ui). Its words are drawn in the art; the
 # controls lie over them.
-MAIN_WINDOW = Window("Vantorix Launcher", LAUNCHER_TITLE, (406, 180),
+_MAIN = design("launcher/SetupMain.ui")
+MAIN_WINDOW = Window(_MAIN.caption, LAUNCHER_TITLE, _MAIN.size,
                      os.path.join(ASSETS, "launcher", "main.png"))
-MAIN_EXIT = Rect(360, 144, 43, 30)  # CloseSetup, over "Exit"
-MAIN_GO = Rect(312, 144, 49, 30)  # Go, over "Start"
-MAIN_SETUP = Rect(16, 149, 57, 25)  # Setup, over "Setup"
-MAIN_ABOUT = Rect(336, 130, 64, 14)  # AboutLabel, "About..."
-MAIN_VERSION = Rect(334, 112, 64, 14)  # VerLabel
-MAIN_CHOICE_3DFX = Rect(160, 152, 57, 19)  # Choice3dfx, "3Dfx"
-MAIN_CHOICE_REGULAR = Rect(232, 152, 73, 19)  # ChoiceRegular, "Others"
+MAIN_EXIT = _MAIN.controls["CloseSetup"]  # over "Exit"
+MAIN_GO = _MAIN.controls["Go"]  # over "Start"
+MAIN_SETUP = _MAIN.controls["Setup"]  # over "Setup"
+MAIN_ABOUT = _MAIN.controls["AboutLabel"]  # "About..."
+MAIN_VERSION = _MAIN.controls["VerLabel"]
+MAIN_CHOICE_3DFX = _MAIN.controls["Choice3dfx"]  # "3Dfx"
+MAIN_CHOICE_REGULAR = _MAIN.controls["ChoiceRegular"]  # "Others"
 # Every control of the main window: no drag starts on them.
 MAIN_CONTROLS = (MAIN_EXIT, MAIN_GO, MAIN_SETUP, MAIN_ABOUT, MAIN_VERSION, MAIN_CHOICE_3DFX,
                  MAIN_CHOICE_REGULAR)
@@ -69,17 +114,36 @@ MAIN_CONTROLS = (MAIN_EXIT, MAIN_GO, MAIN_SETUP, MAIN_ABOUT, MAIN_VERSION, MAIN_
 MAIN_REGULAR_BUTTON = MAIN_CHOICE_REGULAR.at(10)
 
 # The key setup window (launcher/SetupSub.ui).
-SETUP_WINDOW = Window("Setup", LAUNCHER_TITLE, (550, 250),
+_SETUP = design("launcher/SetupSub.ui")
+SETUP_WINDOW = Window(_SETUP.caption, LAUNCHER_TITLE, _SETUP.size,
                       os.path.join(ASSETS, "launcher", "setup.png"))
-SETUP_PISTOL_CAPTION = Rect(8, 145, 32, 15)  # Label1, the plain caption "Pistol"
-SETUP_PISTOL_CELL = Rect(112, 143, 38, 15)  # Weap1
-SETUP_SHOTGUN_CELL = Rect(112, 158, 38, 15)  # Weap2, Riot Shotgun
-SETUP_BLAZER_CELL = Rect(112, 188, 38, 15)  # Weap4, Blaze Cannon
-SETUP_SNIPE_CELL = Rect(512, 143, 38, 15)  # Item4, Snipe Mode
-SETUP_OK = Rect(432, 208, 49, 41)  # Ok, over "OK" in the art
-SETUP_CANCEL = Rect(480, 208, 73, 41)  # Cancel, over "Cancel" in the art
+SETUP_PISTOL_CAPTION = _SETUP.controls["Label1"]  # the plain caption "Pistol"
+SETUP_PISTOL_CELL = _SETUP.controls["Weap1"]
+SETUP_SHOTGUN_CELL = _SETUP.controls["Weap2"]  # Riot Shotgun
+SETUP_BLAZER_CELL = _SETUP.controls["Weap4"]  # Blaze Cannon
+SETUP_SNIPE_CELL = _SETUP.controls["Item4"]  # Snipe Mode
+SETUP_OK = _SETUP.controls["Ok"]  # over "OK" in the art
+SETUP_CANCEL = _SETUP.controls["Cancel"]  # over "Cancel" in the art
+
+
+def _top_band_point(window, design):
+    """A point of the art's band above every control, not cut out (nor anything near it):
+    the one nearest the band's middle, on a grid of 10 px."""
+    from PIL import Image
+    with Image.open(window.art) as image:
+        art = image.convert("RGB")
+    band = min(r.y for r in design.controls.values() if (r.w, r.h) != window.size)
+    middle = (window.size[0] // 2, band // 2)
+    clear = [(x, y) for y in range(10, band - 10, 10) for x in range(10, window.size[0] - 10, 10)
+             if all(art.getpixel((x + dx, y + dy)) != (255, 255, 0)
+                    for dx in range(-10, 11, 5) for dy in range(-10, 11, 5))]
+    if not clear:
+        raise RuntimeError(f"no point of {window.name}'s top band is art")
+    return min(clear, key=lambda p: (p[0] - middle[0]) ** 2 + (p[1] - middle[1]) ** 2)
+
+
 # A point of the art's top band, covered by no control.
-SETUP_BACKGROUND = (300, 60)
+SETUP_BACKGROUND = _top_band_point(SETUP_WINDOW, _SETUP)
 
 
 def key_point(cell):
@@ -90,18 +154,22 @@ def key_point(cell):
 SETUP_PISTOL_KEY = key_point(SETUP_PISTOL_CELL)
 
 # The key capture dialog (launcher/GetKey.ui), opened by a click on a key cell.
-KEY_WINDOW = Window("GetKeyForm", LAUNCHER_TITLE, (189, 83))
+_KEY = design("launcher/GetKey.ui")
+KEY_WINDOW = Window(_KEY.caption, LAUNCHER_TITLE, _KEY.size)
 
 # The about window (launcher/About.ui).
-ABOUT_WINDOW = Window("About...", LAUNCHER_TITLE, (242, 153))
-ABOUT_CREDITS_CAPTION = Rect(8, 43, 49, 16)  # Label2, "Credits :"
-ABOUT_CREDITS = Rect(0, 64, 241, 65)  # ScrollingCreditsBox
-ABOUT_OK = Rect(8, 128, 225, 25)  # OKLabel
+_ABOUT = design("launcher/About.ui")
+ABOUT_WINDOW = Window(_ABOUT.caption, LAUNCHER_TITLE, _ABOUT.size)
+ABOUT_CREDITS_CAPTION = _ABOUT.controls["Label2"]  # "Credits :"
+ABOUT_CREDITS = _ABOUT.controls["ScrollingCreditsBox"]
+ABOUT_OK = _ABOUT.controls["OKLabel"]
 
 # The launcher's error box: a message box of the desktop's own, known by its title.
 ERROR_BOX = Window(LAUNCHER_TITLE, LAUNCHER_TITLE)
 
-# The splash program's three screens, shown in turn (splash/splashscreen.ui).
-SPLASH_SCREENS = tuple(Window(f"Splash{n}", SPLASH_TITLE, (640, 480),
+# The splash program's three screens, shown in turn (splash/splashscreen.ui); each takes
+# the name Splash1, Splash2, Splash3.
+_SPLASH = design("splash/splashscreen.ui")
+SPLASH_SCREENS = tuple(Window(f"{_SPLASH.caption}{n}", SPLASH_TITLE, _SPLASH.size,
                               os.path.join(ASSETS, "splash", f"splash{n}.bmp"))
                        for n in (1, 2, 3))

@@ -89,8 +89,8 @@ class RealWine(e2elib.ProgramTest):
         # Wine's own words, as the log has them too.
         log = self.wine_log()
         self.assertIn("not a directory", log.lower())
-        for words in ("cannot open file 3dfxrun.bat", "the game did not start",
-                      "not a directory", "wine.log"):
+        for words in ("the game did not start", "while running 3dfxrun.bat", "not a directory",
+                      "wine.log"):
             self.assertIn(words, text)
         self.assertIsNone(self.proc.poll())
         self.assertTrue(self.display.visible(MAIN_WINDOW.name))

@@ -13,7 +13,7 @@ import unittest
 import zipfile
 
 import winelib  # first: it puts the Linux tests' helpers within reach
-from program_windows import LAUNCHER_TITLE, SPLASH_TITLE  # noqa: E402
+from program_windows import LAUNCHER_TITLE, SPLASH_TITLE, VERSION  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 ICON = os.path.join(ROOT, "assets", "icon256.png")
@@ -71,7 +71,7 @@ class Programs(unittest.TestCase):
                     data = f.read()
                 self.assertIn(icon, data, "the 256 px icon is not in the program")
                 for key, value in (("ProductName", "Vantorix : The Sel'var Threat"),
-                                   ("ProductVersion", "1.0.1"), ("FileVersion", "1.0.1"),
+                                   ("ProductVersion", VERSION), ("FileVersion", VERSION),
                                    ("FileDescription", description),
                                    ("OriginalFilename", name + ".exe")):
                     self.assertIn(utf16(key), data)
@@ -112,7 +112,7 @@ class Package(unittest.TestCase):
                 self.assertEqual(z.read("launcher.exe"), f.read())
             readme = z.read("README.txt").decode()
             self.assertIn("3dfxrun.bat", readme)
-            self.assertIn("1.0.1", readme)
+            self.assertIn(VERSION, readme)
             self.assertNotIn("\n", readme.replace("\r\n", ""), "read-me lines end in CR LF")
             self.assertIn("MIT License", z.read("LICENSE.txt").decode())
 
