@@ -10,8 +10,8 @@
 
 #ifdef Q_OS_WIN
 // clang-format off: <shellapi.h> needs the types of <windows.h>
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 // clang-format on
 #else
 #include <QElapsedTimer>
@@ -108,13 +108,15 @@ QStringList lastLines(int fd)
 // that ignores SIGCHLD passes that on across exec; the default is set back here.
 void ownChildren()
 {
-    struct sigaction action {};
+    struct sigaction action
+    { };
     if (::sigaction(SIGCHLD, nullptr, &action) != 0)
         return;
     const bool ignored = !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN;
     if (!ignored && !(action.sa_flags & SA_NOCLDWAIT))
         return;
-    struct sigaction standard {};
+    struct sigaction standard
+    { };
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
     ::sigaction(SIGCHLD, &standard, nullptr);

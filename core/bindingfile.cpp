@@ -107,19 +107,22 @@ std::optional<BindLine> readBindLine(QByteArrayView line)
 
 // A bind line binds the command of one slot at most: no two commands are equal when
 // ASCII case is ignored.
-static_assert([] {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    for (size_t i = 0; i < slotTable.size(); ++i) {
-        for (size_t j = i + 1; j < slotTable.size(); ++j) {
-            const std::string_view a = slotTable[i].command;
-            const std::string_view b = slotTable[j].command;
-            if (std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                           [&](char x, char y) { return lower(x) == lower(y); }))
-                return false;
-        }
-    }
-    return true;
-}(), "two slots of slotTable have the same command");
+static_assert(
+        [] {
+            const auto lower
+                    = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+            for (size_t i = 0; i < slotTable.size(); ++i) {
+                for (size_t j = i + 1; j < slotTable.size(); ++j) {
+                    const std::string_view a = slotTable[i].command;
+                    const std::string_view b = slotTable[j].command;
+                    if (std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                                   [&](char x, char y) { return lower(x) == lower(y); }))
+                        return false;
+                }
+            }
+            return true;
+        }(),
+        "two slots of slotTable have the same command");
 
 // The slot (1..slotCount) whose command a bind line with this rest binds, or 0.
 int boundSlot(QByteArrayView rest)
@@ -177,8 +180,7 @@ core::Result loadError(const QFile &file, const QString &path)
         return core::Result::failure(core::Messages::readHeld(name));
     if (failedWith(file, EACCES) || !info.isReadable())
         return core::Result::failure(core::Messages::readNoPermission(name));
-    return core::Result::failure(
-            core::Messages::readFailed(name, systemWords(file.errorString())));
+    return core::Result::failure(core::Messages::readFailed(name, systemWords(file.errorString())));
 }
 
 // `bytes`: what the save had to write; `systemError`: errno right after the failure (Qt
@@ -378,8 +380,8 @@ core::Result BindingFile::save(const QString &path) const
         // QSaveFile buffers what it is given; flush() here is what reports a full
         // disk, since commit() would rename a cut-off file over the player's one.
         errno = 0;
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-            || !file.flush() || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+            || !file.commit()) {
             error = saveError(file, path, bytes.size(), errno);
             return false;
         }

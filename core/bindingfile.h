@@ -77,13 +77,15 @@ inline constexpr auto slotTable = std::to_array<Slot>({
 inline constexpr int slotCount = int(slotTable.size());
 
 // Slot n is row n - 1 of the table.
-static_assert([] {
-    for (int i = 0; i < slotCount; ++i) {
-        if (slotTable[size_t(i)].number != i + 1)
-            return false;
-    }
-    return true;
-}(), "slotTable's numbers must count 1, 2, ... in order");
+static_assert(
+        [] {
+            for (int i = 0; i < slotCount; ++i) {
+                if (slotTable[size_t(i)].number != i + 1)
+                    return false;
+            }
+            return true;
+        }(),
+        "slotTable's numbers must count 1, 2, ... in order");
 
 inline constexpr char fileName[] = "vantorix.cfg";
 

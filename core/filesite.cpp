@@ -9,10 +9,10 @@
 
 #ifdef Q_OS_WIN
 // clang-format off: the other headers need the types of <windows.h>
-#include <windows.h>
 #include <knownfolders.h>
 #include <restartmanager.h>
 #include <shlobj.h>
+#include <windows.h>
 // clang-format on
 
 #include <string>
@@ -94,7 +94,8 @@ VirtualStore VirtualStore::system()
 QString VirtualStore::copyOf(const QString &path) const
 {
     // A Windows path, whatever system reads it: a backslash separates.
-    const QString clean = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString clean
+            = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
     // Only paths on a drive: C:/Program Files/…
     if (clean.size() < 3 || clean[1] != QLatin1Char(':') || clean[2] != QLatin1Char('/'))
         return {};

@@ -81,8 +81,8 @@ public:
     };
     // Wine ended at once. `lastLines`: the last lines of its output (none: it printed
     // nothing); `log`: the file that holds all of its output.
-    static QString wineEnded(const QString &file, const WineEnd &end,
-                             const QStringList &lastLines, const QString &log);
+    static QString wineEnded(const QString &file, const WineEnd &end, const QStringList &lastLines,
+                             const QString &log);
     // The same when its output could not be kept in `log`, for the reason `logError`.
     static QString wineEndedLogLost(const QString &file, const WineEnd &end, const QString &log,
                                     const QString &logError);

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 
-
 namespace forms {
 
 namespace {
@@ -65,7 +64,8 @@ protected:
 class PlaceFromPointer : public QObject
 {
 public:
-    explicit PlaceFromPointer(QWindow *handle) : QObject(handle)
+    explicit PlaceFromPointer(QWindow *handle)
+        : QObject(handle)
     {
         setObjectName(name());
         handle->installEventFilter(this);

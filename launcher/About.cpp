@@ -38,7 +38,8 @@ TAboutForm::TAboutForm(QWidget *parent)
     }
     // The credits repaint a strip on every tick of the scroll: each line keeps its shaped
     // glyphs instead of shaping them again.
-    for (QTextBlock block = ui->CreditMemo->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = ui->CreditMemo->document()->begin(); block.isValid();
+         block = block.next())
         block.layout()->setCacheEnabled(true);
 
     connect(ui->OKLabel, &forms::ClickLabel::clicked, this, &TAboutForm::OKLabelClick);

@@ -6,8 +6,8 @@
 #include "forms/formshaper.h"
 #include "launcher/About.h"
 #include "launcher/SetupSub.h"
-#include "programfacts.h"
 #include "launcher/pointer.h"
+#include "programfacts.h"
 #include "ui_SetupMain.h"
 
 #include <QApplication>

@@ -246,7 +246,8 @@ void TSetupSubForm::showKey(int slot, const QByteArray &word,
         tip << key;
     // The key also fires something else: the cell is flagged, and the tip says what.
     if (!alsoBound.commands.isEmpty())
-        tip << tr("Also bound to %1").arg(actionNames(alsoBound.commands).join(QLatin1String(", ")));
+        tip << tr("Also bound to %1")
+                        .arg(actionNames(alsoBound.commands).join(QLatin1String(", ")));
     // Other keys fire the slot's command too, and go on doing so after a re-binding.
     if (!alsoBound.keys.isEmpty())
         tip << tr("Also on %1").arg(listed(alsoBound.keys));

@@ -35,6 +35,7 @@ tests=(
   dbus-daemon dbus-bin             # dbus-run-session: a private session bus for each test
   desktop-file-utils libglib2.0-bin # menu entries checked and started as a desktop does
   clang libclang-rt-14-dev valgrind # the sanitizer and fuzz builds, memcheck
+  clang-format                     # the programs' code laid out as .clang-format says
   ccache                           # a compiler cache kept between runs
   wine wine64                      # the game's batch files started with the real Wine
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra # OCR: real-window tests read the text of error boxes, in English, German and French
