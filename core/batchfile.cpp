@@ -9,9 +9,10 @@
 #include <QObject>
 
 #ifdef Q_OS_WIN
-// clang-format off: <shellapi.h> needs the types of <windows.h>
-#include <shellapi.h>
+// <shellapi.h> needs the types of <windows.h>, which comes first.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
 // clang-format on
 #else
 #include <QElapsedTimer>

@@ -8,11 +8,12 @@
 #include <QThread>
 
 #ifdef Q_OS_WIN
-// clang-format off: the other headers need the types of <windows.h>
+// The other headers need the types of <windows.h>, which comes first.
+// clang-format off
+#include <windows.h>
 #include <knownfolders.h>
 #include <restartmanager.h>
 #include <shlobj.h>
-#include <windows.h>
 // clang-format on
 
 #include <string>
