@@ -379,7 +379,14 @@ class Display:
         """The mapped windows known by `name` (see names()), in stacking order; only those of
         `size` (width, height) when it is given."""
         return [wid for wid, known in self.names() if known == name
-                and (size is None or self.geometry(wid)[2:] == tuple(size))]
+                and (size is None or self.size_of(wid) == tuple(size))]
+
+    def size_of(self, wid):
+        """(width, height) of a window; None when it went while it was looked at."""
+        try:
+            return self.geometry(wid)[2:]
+        except (KeyError, ValueError, subprocess.CalledProcessError):
+            return None
 
     # What the test knows of the program it waits on (see ProgramTest.program_state), for the
     # message of a wait that gives up.

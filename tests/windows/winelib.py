@@ -77,10 +77,10 @@ class LauncherTest(WineTest):
         self.display.click(self.origin[0] + point[0], self.origin[1] + point[1])
 
     def key_dialogs(self):
-        """The key capture dialog: the launcher's window that is neither the main nor the
-        setup window."""
+        """The key capture dialog (or an error box): the launcher's windows that are neither
+        the main nor the setup window. A window that goes while it is looked at is gone."""
         return [w for w in self.display.windows(LAUNCHER_TITLE)
-                if self.display.geometry(w)[2:] not in (MAIN_SIZE, SETUP_SIZE)]
+                if self.display.size_of(w) not in (None, MAIN_SIZE, SETUP_SIZE)]
 
     def wait_for_key_dialog(self):
         self.wait_until(self.key_dialogs, timeout=20, message="no key capture dialog")
