@@ -423,10 +423,12 @@ def read_text(image, language="eng"):
     return " ".join(out.stdout.split()).lower()
 
 
-# The message of a binding file missing from the game folder (core::Messages::readMissing), as
-# the sources write it: %1 the file, %2 the game folder.
+# The messages of a file missing from the game folder, as the sources write them (%1 the file,
+# %2 the game folder): the binding file (core::Messages::readMissing) and the batch file
+# (core::Messages::batchMissing).
 MISSING_FILE = ("Cannot open file %1\nIt is not in the game folder %2. Start the launcher in "
                 "the game's own folder, where the game keeps it.")
+MISSING_BATCH_FILE = "Cannot open file %1\nIt is not in the game folder %2."
 
 # The languages error boxes are read in: the language's name, the locale variables of a
 # player's system, the translation chosen (its code, translations/vantorix_<code>.ts) and the
@@ -459,6 +461,18 @@ def translated(source, code):
         if message.findtext("source") == source:
             return message.findtext("translation")
     raise KeyError(f"vantorix_{code}.ts has no message {source!r}")
+
+
+def missing_file_message(source, code, file):
+    """The message `source` (MISSING_FILE, MISSING_BATCH_FILE) as the translation `code` has it
+    for `file`, without the game folder's name, whose letters are not the language's."""
+    return translated(source, code).replace("%1", file).replace("%2", "")
+
+
+# The share of a message's characters the OCR must find, in order: misread characters and
+# the line breaks of a long box cost a few per cent; characters drawn as empty boxes or
+# question marks, or a message in another language, cost most of them.
+READ_SHARE = 0.85
 
 
 def share_read(text, expected):

@@ -17,10 +17,6 @@ from program_windows import ERROR_BOX, MAIN_GO, MAIN_SETUP, MAIN_WINDOW
 
 # Text strokes and the edges of the icon and the button: a few per cent of a box at most.
 DARK_SHARE = 0.05
-# The share of a message's characters the OCR must find, in order: misread characters and
-# the line breaks of a long box cost a few per cent; characters drawn as empty boxes or
-# question marks, or a message in another language, cost most of them.
-READ_SHARE = 0.85
 
 
 def check_box(test, name, shot, words, language="eng"):
@@ -66,13 +62,11 @@ class ErrorBox(e2elib.ProgramTest):
         """The box of the missing binding file, in the language of the locale variables `env`:
         a reader of `ocr` reads the message of translations/vantorix_<code>.ts in it."""
         self.open_setup_without_binding_file(env)
-        # The game folder's name is left out: its letters are not the language's.
-        message = e2elib.translated(e2elib.MISSING_FILE, code).replace(
-            "%1", "vantorix.cfg").replace("%2", "")
+        message = e2elib.missing_file_message(e2elib.MISSING_FILE, code, "vantorix.cfg")
         text = self.check_box(f"setup window in {name}", (), ocr)
         share = e2elib.share_read(text, message)
         sys.stderr.write(f"{name}: {share:.0%} of the message read: {text}\n")
-        self.assertGreater(share, READ_SHARE, f"read: {text}")
+        self.assertGreater(share, e2elib.READ_SHARE, f"read: {text}")
         if code:
             english = e2elib.MISSING_FILE.split("%1")[0].lower()
             self.assertNotIn(english.strip(), text)
