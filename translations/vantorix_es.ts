@@ -68,7 +68,7 @@ El disco está lleno. Libere algo de espacio en él. Después vuelva a hacer cli
         <source>Cannot create file %1
 The file is read-only, and the game folder %2 does not allow new files, which a safe save needs beside the old file. Allow writing to both (in their properties). Then click OK again; the file has not been changed.</source>
         <translation>No se puede crear el archivo %1
-El archivo es de solo lectura y la carpeta del juego %2 no permite archivos nuevos, que un guardado seguro necesita junto al archivo antiguo. Permita la escritura en ambos (en sus propiedades). Después vuelva a hacer clic en OK; el archivo no se ha modificado.</translation>
+El archivo es de solo lectura y la carpeta del juego %2 no permite archivos nuevos, que un guardado seguro necesita crear junto al archivo antiguo. Permita la escritura en ambos (en sus propiedades). Después vuelva a hacer clic en OK; el archivo no se ha modificado.</translation>
     </message>
     <message>
         <source>Cannot create file %1

@@ -68,7 +68,7 @@ Il disco è pieno. Libera un po&apos; di spazio. Poi fai di nuovo clic su OK; il
         <source>Cannot create file %1
 The file is read-only, and the game folder %2 does not allow new files, which a safe save needs beside the old file. Allow writing to both (in their properties). Then click OK again; the file has not been changed.</source>
         <translation>Impossibile creare il file %1
-Il file è di sola lettura, e la cartella del gioco %2 non consente nuovi file, di cui un salvataggio sicuro ha bisogno accanto al vecchio file. Consenti la scrittura in entrambi (nelle loro proprietà). Poi fai di nuovo clic su OK; il file non è stato modificato.</translation>
+Il file è di sola lettura, e la cartella del gioco %2 non consente nuovi file, che un salvataggio sicuro deve creare accanto al vecchio file. Consenti la scrittura in entrambi (nelle loro proprietà). Poi fai di nuovo clic su OK; il file non è stato modificato.</translation>
     </message>
     <message>
         <source>Cannot create file %1
@@ -140,7 +140,7 @@ La variabile d&apos;ambiente WINE indica %2, che non è un programma eseguibile.
         <source>Cannot open file %1
 Wine (%2) could not be started: %3. Check that it is a working Wine program; the WINE environment variable chooses another one.</source>
         <translation>Impossibile aprire il file %1
-Impossibile avviare Wine (%2): %3. Verifica che sia un programma Wine funzionante; la variabile d&apos;ambiente WINE ne sceglie un altro.</translation>
+Impossibile avviare Wine (%2): %3. Verifica che sia un programma Wine funzionante; con la variabile d&apos;ambiente WINE se ne può scegliere un altro.</translation>
     </message>
     <message>
         <source>Cannot open file %1

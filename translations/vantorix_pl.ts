@@ -199,7 +199,7 @@ Nie udało się zachować wyjścia Wine w %4: %5. Sprawdź Wine i jego prefiks (
     <name>forms::Form</name>
     <message>
         <source>Cannot make a visible window modal</source>
-        <translation>Nie można uczynić modalnym widocznego okna</translation>
+        <translation>Nie można ustawić widocznego okna jako modalnego</translation>
     </message>
 </context>
 </TS>

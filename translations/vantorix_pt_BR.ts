@@ -68,7 +68,7 @@ O disco está cheio. Libere algum espaço nele. Depois clique em OK novamente; o
         <source>Cannot create file %1
 The file is read-only, and the game folder %2 does not allow new files, which a safe save needs beside the old file. Allow writing to both (in their properties). Then click OK again; the file has not been changed.</source>
         <translation>Não é possível criar o arquivo %1
-O arquivo é somente leitura, e a pasta do jogo %2 não permite novos arquivos, dos quais um salvamento seguro precisa ao lado do arquivo antigo. Permita a gravação em ambos (nas propriedades deles). Depois clique em OK novamente; o arquivo não foi alterado.</translation>
+O arquivo é somente leitura, e a pasta do jogo %2 não permite novos arquivos, que um salvamento seguro precisa criar ao lado do arquivo antigo. Permita a gravação em ambos (nas propriedades deles). Depois clique em OK novamente; o arquivo não foi alterado.</translation>
     </message>
     <message>
         <source>Cannot create file %1

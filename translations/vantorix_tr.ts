@@ -5,7 +5,7 @@
     <name>TSetupSubForm</name>
     <message>
         <source>Also bound to %1</source>
-        <translation>Bu tuş ayrıca %1 komutunu da çalıştırır</translation>
+        <translation>Bu tuş %1 komutunu da çalıştırır</translation>
     </message>
     <message>
         <source>Also on %1</source>
