@@ -23,7 +23,7 @@
     <name>TVantorixSetupMain</name>
     <message>
         <source>Ver %1</source>
-        <translation>バージョン %1</translation>
+        <translation>Ver. %1</translation>
     </message>
 </context>
 <context>
