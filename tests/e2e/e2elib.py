@@ -409,10 +409,10 @@ def dark_blocks(image, size=6, level=60):
 ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": None, "LC_MESSAGES": None, "LANGUAGE": None}
 
 
-def read_text(image, language="eng"):
+def read_text(image, language="eng", scale=3):
     """The text a reader finds in `image` (OCR by tesseract, reading `language`: "eng", "deu",
-    "fra"), lower case, blanks collapsed."""
-    scale = 3  # screen text is small for OCR: it reads best at about 30 pixels a line
+    "fra"), lower case, blanks collapsed. Screen text is small for OCR: it reads best at
+    about 30 pixels a line, the picture enlarged `scale` times."""
     big = image.convert("L").resize((image.width * scale, image.height * scale), Image.LANCZOS)
     with tempfile.NamedTemporaryFile(suffix=".png") as f:
         big.save(f.name)
@@ -423,12 +423,10 @@ def read_text(image, language="eng"):
     return " ".join(out.stdout.split()).lower()
 
 
-# The messages of a file missing from the game folder, as the sources write them (%1 the file,
-# %2 the game folder): the binding file (core::Messages::readMissing) and the batch file
-# (core::Messages::batchMissing).
+# The message of a binding file missing from the game folder (core::Messages::readMissing), as
+# the sources write it: %1 the file, %2 the game folder.
 MISSING_FILE = ("Cannot open file %1\nIt is not in the game folder %2. Start the launcher in "
                 "the game's own folder, where the game keeps it.")
-MISSING_BATCH_FILE = "Cannot open file %1\nIt is not in the game folder %2."
 
 # The languages error boxes are read in: the language's name, the locale variables of a
 # player's system, the translation chosen (its code, translations/vantorix_<code>.ts) and the
@@ -464,15 +462,23 @@ def translated(source, code):
 
 
 def missing_file_message(source, code, file):
-    """The message `source` (MISSING_FILE, MISSING_BATCH_FILE) as the translation `code` has it
+    """The message `source` (MISSING_FILE) as the translation `code` has it
     for `file`, without the game folder's name, whose letters are not the language's."""
     return translated(source, code).replace("%1", file).replace("%2", "")
 
 
 # The share of a message's characters the OCR must find, in order: misread characters and
-# the line breaks of a long box cost a few per cent; characters drawn as empty boxes or
-# question marks, or a message in another language, cost most of them.
-READ_SHARE = 0.85
+# the line breaks of a long box cost up to 11 % (small Chinese under Wine); characters drawn
+# as empty boxes or question marks, or a message in another language, leave 15 to 25 %.
+READ_SHARE = 0.75
+
+
+def best_read(image, language, expected):
+    """(share, text): the text read in `image` at the size where most of `expected` is read
+    (share_read). Small CJK characters are misread at one size or another (游 for 荫, 夹 for
+    来), a few of them cost much of a short message; characters not drawn are read at none."""
+    return max((share_read(text, expected), text)
+               for text in (read_text(image, language, scale) for scale in (2, 3, 4)))
 
 
 def share_read(text, expected):

@@ -10,6 +10,8 @@ import subprocess
 import sys
 import time
 
+from PIL import ImageChops
+
 import winelib  # first: it puts the Linux tests' helpers within reach
 import e2elib  # noqa: E402
 from program_windows import (LAUNCHER_TITLE, MAIN_GO, MAIN_SETUP, MAIN_WINDOW,  # noqa: E402
@@ -165,8 +167,12 @@ class Launcher(winelib.WineTest):
         os.remove(os.path.join(self.game, "3dfxrun.bat"))
         wid = self.launcher(env)
         self.click(MAIN_GO.centre)
+        self.wait_for_error_box(wid)
+
+    def wait_for_error_box(self, launcher):
         # The box is a window of its own beside the launcher, with the program's title.
-        self.wait_until(lambda: [w for w in self.display.windows(LAUNCHER_TITLE) if w != wid],
+        self.wait_until(
+            lambda: [w for w in self.display.windows(LAUNCHER_TITLE) if w != launcher],
             timeout=20, message="no error box")
         time.sleep(1.0)
 
@@ -184,23 +190,27 @@ class Launcher(winelib.WineTest):
         self.assertTrue(self.display.windows(LAUNCHER_TITLE, MAIN_SIZE))
 
     def check_box_in_language(self, name, locale, code, ocr):
-        """The error box of the missing batch file on a system of `locale`: a reader of `ocr`
-        reads the message of translations/vantorix_<code>.ts on the screen."""
+        """The error box of the missing binding file on a system of `locale`: a reader of
+        `ocr` reads the message of translations/vantorix_<code>.ts in it."""
         # Wine takes the user's language from the locale, which the machine running the tests
         # need not have: one made for the test.
         locales = os.path.join(self.workdir, "locales")
         os.mkdir(locales)
         subprocess.run(["localedef", "-i", locale, "-f", "UTF-8",
                         os.path.join(locales, f"{locale}.UTF-8")], check=True, timeout=60)
-        self.start_without_batch_file({"LANG": f"{locale}.UTF-8", "LOCPATH": locales})
-        # The whole screen: the box over the launcher's dark art, which holds no words of it.
-        shot = self.display.screenshot(os.path.join(self.workdir, f"error-{code}.png"))
+        os.remove(os.path.join(self.game, "vantorix.cfg"))
+        wid = self.launcher({"LANG": f"{locale}.UTF-8", "LOCPATH": locales})
+        before = self.display.screenshot(os.path.join(self.workdir, "before.png"))
+        self.click(MAIN_SETUP.centre)
+        self.wait_for_error_box(wid)
+        screen = self.display.screenshot(os.path.join(self.workdir, f"error-{code}.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
-            shot.save(os.path.join(shots, f"windows_error_box_{code}.png"))
-        text = e2elib.read_text(shot, ocr)
-        message = e2elib.missing_file_message(e2elib.MISSING_BATCH_FILE, code, "3dfxrun.bat")
-        share = e2elib.share_read(text, message)
+            screen.save(os.path.join(shots, f"windows_error_box_{code}.png"))
+        # The box alone, with its frame (openbox's, the title in English): what changed.
+        shot = screen.crop(ImageChops.difference(before, screen).getbbox())
+        message = e2elib.missing_file_message(e2elib.MISSING_FILE, code, "vantorix.cfg")
+        share, text = e2elib.best_read(shot, ocr, message)
         sys.stderr.write(f"{name}: {share:.0%} of the message read: {text}\n")
         self.assertGreater(share, e2elib.READ_SHARE, f"read: {text}")
         self.assertNotIn("cannot open", text)

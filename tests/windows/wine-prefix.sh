@@ -3,8 +3,10 @@
 # Makes the fresh Wine prefix the Windows build's tests run in (WINEPREFIX): a new Windows
 # folder tree, with the fonts the windows are designed in (Arial, Arial Narrow, MS Sans
 # Serif) mapped to Liberation Sans (Narrow), which has the same metrics; and the fonts Windows
-# has for Chinese, Japanese and Korean, which Qt falls back on for their characters, mapped to
-# WenQuanYi Micro Hei (fonts-wqy-microhei), which has all three.
+# has for Chinese, Japanese and Korean, which Qt falls back on first for their characters,
+# mapped to WenQuanYi Micro Hei (fonts-wqy-microhei), which has all three. (Wine shows the
+# programs the machine's own fonts as well, WenQuanYi among them, so Qt would find it without
+# the names too; without it on the machine, those characters are empty boxes.)
 set -euo pipefail
 : "${WINEPREFIX:?}"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko to install
