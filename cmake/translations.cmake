@@ -7,7 +7,13 @@
 #
 # After changing a message: cmake --build --preset default --target vantorix_lupdate, which
 # gathers the messages of the sources into the .ts files anew; then translate the new ones.
-set(VANTORIX_LANGUAGES fr de ru)
+#
+# This list is the only one: the programs find the languages they speak among their resources.
+# A language is named by the code Qt's own translation has (qtbase_<code>.qm): the ISO 639
+# code, with the territory where Qt keeps several (zh_CN, zh_TW) or names it so (pt_BR).
+# Adding one: add its code here, build vantorix_lupdate (it writes the new
+# translations/vantorix_<code>.ts with the language set from the code), translate.
+set(VANTORIX_LANGUAGES fr de ru zh_CN zh_TW es pt_BR ja pl ko tr it uk)
 
 set(qt_host_bins /usr/lib/qt6/bin)
 if(QT6_INSTALL_PREFIX AND QT6_INSTALL_BINS AND NOT CMAKE_CROSSCOMPILING)
@@ -25,6 +31,12 @@ find_path(VANTORIX_QT_TRANSLATIONS qtbase_de.qm HINTS /usr/share/qt6/translation
 if(NOT VANTORIX_QT_TRANSLATIONS)
   message(FATAL_ERROR "Qt's own translations are missing: install qt6-translations-l10n (bash scripts/deps.sh player)")
 endif()
+foreach(lang ${VANTORIX_LANGUAGES})
+  if(NOT EXISTS ${VANTORIX_QT_TRANSLATIONS}/qtbase_${lang}.qm)
+    message(FATAL_ERROR "Qt has no translation of its own named qtbase_${lang}.qm in "
+      "${VANTORIX_QT_TRANSLATIONS}: name the language in VANTORIX_LANGUAGES by Qt's code for it")
+  endif()
+endforeach()
 
 set(VANTORIX_TS_FILES)
 foreach(lang ${VANTORIX_LANGUAGES})

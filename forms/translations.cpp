@@ -2,35 +2,67 @@
 #include "forms/translations.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
-#include <array>
+#include <QDir>
 
 namespace forms {
 
 namespace {
 
-// The languages besides English; for each one the programs carry ":/i18n/vantorix_<code>.qm"
-// and Qt's own ":/i18n/qtbase_<code>.qm".
-constexpr std::array spoken{QLocale::French, QLocale::German, QLocale::Russian};
+const QString resources = QStringLiteral(":/i18n/");
+const QString messagesPrefix = QStringLiteral("vantorix_");
+const QString qtPrefix = QStringLiteral("qtbase_");
+const QString suffix = QStringLiteral(".qm");
+
+// The languages the programs carry, by the codes of their files (":/i18n/vantorix_<code>.qm"
+// beside Qt's own ":/i18n/qtbase_<code>.qm"): "fr", "zh_TW", "pt_BR". The build's list of
+// languages (cmake/translations.cmake) is the only one: what it put in is what is here.
+QStringList spokenCodes()
+{
+    QStringList codes;
+    const QStringList files = QDir(resources).entryList({messagesPrefix + QLatin1Char('*') + suffix},
+                                                        QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        codes << file.mid(messagesPrefix.size(), file.size() - messagesPrefix.size() - suffix.size());
+    return codes;
+}
+
+// The translation for `locale` among `codes`: one of its language, written in its script
+// (Traditional Chinese for zh-HK, Simplified for zh-SG), of its territory where there is one
+// (pt_BR for pt-BR); else one of its script (pt_BR for pt-PT, es for es-MX); else none.
+QString codeFor(const QLocale &locale, const QStringList &codes)
+{
+    QString best;
+    int bestScore = 0;
+    for (const QString &code : codes) {
+        const QLocale spoken(code);
+        if (spoken.language() != locale.language() || spoken.script() != locale.script())
+            continue;
+        const int score = spoken.territory() == locale.territory() ? 2 : 1;
+        if (score > bestScore) {
+            best = code;
+            bestScore = score;
+        }
+    }
+    return best;
+}
 
 } // namespace
 
 Translations::Translations(const QStringList &uiLanguages)
 {
+    const QStringList codes = spokenCodes();
     for (const QString &name : uiLanguages) {
         const QLocale locale(name);
-        const QLocale::Language language = locale.language();
-        if (language == QLocale::English) {
+        if (locale.language() == QLocale::English) {
             QLocale::setDefault(locale);
             return;
         }
-        if (std::find(spoken.begin(), spoken.end(), language) == spoken.end())
+        const QString code = codeFor(locale, codes);
+        if (code.isEmpty())
             continue;
         // Loaded in place from the program's resources, which hold them uncompressed.
-        const QString code = QLocale::languageToCode(language);
-        if (!m_messages.load(QLatin1String(":/i18n/vantorix_") + code)
-            || !m_qt.load(QLatin1String(":/i18n/qtbase_") + code)) {
+        if (!m_messages.load(resources + messagesPrefix + code)
+            || !m_qt.load(resources + qtPrefix + code)) {
             qWarning("The translations for \"%s\" are missing from the program", qPrintable(code));
             break;
         }

@@ -39,6 +39,9 @@ tests=(
   ccache                           # a compiler cache kept between runs
   wine wine64                      # the game's batch files started with the real Wine
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra # OCR: real-window tests read the text of error boxes, in English, German and French
+  tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-kor # ... in Chinese, Japanese, Korean
+  tesseract-ocr-spa tesseract-ocr-por tesseract-ocr-pol tesseract-ocr-tur tesseract-ocr-ita tesseract-ocr-ukr # ... and the other languages the programs speak
+  fonts-wqy-microhei # a font with Chinese, Japanese and Korean characters, as a player of those languages has one
   debootstrap debian-archive-keyring # a Debian root without Qt, where the Linux tarball is tested
 )
 windows=(
@@ -46,6 +49,7 @@ windows=(
   python3                                   # the programs' icon file, and the packing
   wine wine64 xvfb xdotool x11-utils openbox python3-pil # its tests under Wine
   tesseract-ocr tesseract-ocr-fra locales  # a French error box read under a French locale made with localedef
+  tesseract-ocr-chi-sim fonts-wqy-microhei # a Chinese one, in a font the Wine prefix has as Windows' Chinese font
 )
 
 list=0

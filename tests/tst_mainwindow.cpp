@@ -2,6 +2,7 @@
 #include "core/batchfile.h"
 #include "core/messages.h"
 #include "forms/clicklabel.h"
+#include "forms/translations.h"
 #include "launcher/pointer.h"
 #include "tests/launcherfixture.h"
 #include "tests/modaldriver.h"
@@ -38,6 +39,8 @@ private slots:
 #endif
     void exitEndsTheEventLoop();
     void showSetsVersionAndPointerCursor();
+    void versionFitsInEveryLanguage_data();
+    void versionFitsInEveryLanguage();
     void aboutAndVersionTextsOpenTheAboutWindow_data();
     void aboutAndVersionTextsOpenTheAboutWindow();
     void setupOpensTheSetupWindow();
@@ -298,6 +301,31 @@ void TestMainWindow::showSetsVersionAndPointerCursor()
     }
     QCOMPARE(control<QWidget>("VerLabel")->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(control<QWidget>("Choice3dfx")->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestMainWindow::versionFitsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    // Every language the program carries, by the code of its translation.
+    for (const QString &file : QDir(QStringLiteral(":/i18n/")).entryList({"vantorix_*.qm"})) {
+        const QString code = file.sliced(9).chopped(3);
+        QTest::newRow(qPrintable(code)) << code;
+    }
+}
+
+void TestMainWindow::versionFitsInEveryLanguage()
+{
+    // The label's box in the art is small, and a word cut short at its left edge would show.
+    QFETCH(QString, language);
+    const forms::Translations translations({language});
+    m_launcher.main->show();
+    const auto *label = control<forms::ClickLabel>("VerLabel");
+    QVERIFY(label->text().contains(QLatin1String("1.0.1")));
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    QVERIFY2(width <= label->contentsRect().width(),
+             qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, its label %3")
+                            .arg(label->text()).arg(width).arg(label->contentsRect().width())));
 }
 
 void TestMainWindow::aboutAndVersionTextsOpenTheAboutWindow_data()

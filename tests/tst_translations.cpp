@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The player's language: every message of the error box, and Qt's own words in its boxes, in
-// French, German and Russian from the translations built into the program; English, the
-// sources' own text, for the languages the programs do not speak or where English comes first.
+// each language the build lists, from the translations built into the program; the choice
+// from the system's list of languages; English, the sources' own text, for the languages the
+// programs do not speak or where English comes first.
 
 #include "core/messages.h"
 #include "forms/form.h"
 #include "forms/translations.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -96,6 +98,15 @@ QStringList allMessages()
     return texts;
 }
 
+// The languages the program carries, by the codes of their translations in its resources.
+QStringList spokenLanguages()
+{
+    QStringList codes;
+    for (const QString &file : QDir(QStringLiteral(":/i18n/")).entryList({"vantorix_*.qm"}))
+        codes << file.sliced(9).chopped(3);
+    return codes;
+}
+
 QString cancelButtonText()
 {
     QMessageBox box(QMessageBox::Critical, QString(), QString(),
@@ -117,6 +128,7 @@ private slots:
         m_english = allMessages();
     }
 
+    void carried();
     void choice_data();
     void choice();
     void messages_data();
@@ -130,6 +142,14 @@ private:
     QStringList m_english;
 };
 
+void TestTranslations::carried()
+{
+    // What the build lists is what the program finds among its resources.
+    QStringList listed = QStringLiteral(VANTORIX_LANGUAGES).split(QLatin1Char(' '));
+    listed.sort();
+    QCOMPARE(spokenLanguages(), listed);
+}
+
 void TestTranslations::choice_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
@@ -138,12 +158,34 @@ void TestTranslations::choice_data()
     QTest::newRow("French") << QStringList{"fr-FR", "fr"} << "fr";
     QTest::newRow("German of Austria") << QStringList{"de-AT"} << "de";
     QTest::newRow("Russian, as LANGUAGE writes it") << QStringList{"ru_RU"} << "ru";
-    QTest::newRow("the first one spoken") << QStringList{"pt-BR", "ja", "de", "fr"} << "de";
+    QTest::newRow("the first one spoken") << QStringList{"nl", "pl", "en"} << "pl";
+    QTest::newRow("one we lack, then English") << QStringList{"nl-NL", "en-US", "de"} << "";
     QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "";
-    QTest::newRow("Japanese") << QStringList{"ja-JP"} << "";
-    QTest::newRow("Portuguese") << QStringList{"pt"} << "";
+    QTest::newRow("an unknown name, then Italian") << QStringList{"xx", "it"} << "it";
     QTest::newRow("the C locale") << QStringList{"C"} << "";
     QTest::newRow("none") << QStringList{} << "";
+    // Chinese by its script: Traditional where the script or the territory says so.
+    QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN";
+    QTest::newRow("Chinese of China") << QStringList{"zh-CN"} << "zh_CN";
+    QTest::newRow("Chinese of Singapore") << QStringList{"zh-SG"} << "zh_CN";
+    QTest::newRow("Simplified Chinese named") << QStringList{"zh-Hans-HK"} << "zh_CN";
+    QTest::newRow("Chinese of Taiwan") << QStringList{"zh-TW"} << "zh_TW";
+    QTest::newRow("Chinese of Hong Kong") << QStringList{"zh-HK"} << "zh_TW";
+    QTest::newRow("Chinese of Macao, as LANGUAGE writes it") << QStringList{"zh_MO"} << "zh_TW";
+    QTest::newRow("Traditional Chinese named") << QStringList{"zh-Hant-TW", "zh-TW"} << "zh_TW";
+    QTest::newRow("Traditional Chinese alone") << QStringList{"zh-Hant"} << "zh_TW";
+    // Portuguese: Brazil's, for Portugal too; Spanish of every country.
+    QTest::newRow("Portuguese of Brazil") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "pt_BR";
+    QTest::newRow("Portuguese") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("Spanish of Mexico") << QStringList{"es-MX"} << "es";
+    QTest::newRow("Spanish of Latin America") << QStringList{"es-419"} << "es";
+    QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja";
+    QTest::newRow("Korean") << QStringList{"ko-KR"} << "ko";
+    QTest::newRow("Turkish") << QStringList{"tr_TR"} << "tr";
+    QTest::newRow("Italian of Switzerland") << QStringList{"it-CH"} << "it";
+    QTest::newRow("Ukrainian") << QStringList{"uk-UA"} << "uk";
+    QTest::newRow("Serbian in Cyrillic: none") << QStringList{"sr-Cyrl-RS"} << "";
 }
 
 void TestTranslations::choice()
@@ -157,19 +199,22 @@ void TestTranslations::choice()
 void TestTranslations::messages_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
 
-    QTest::newRow("French") << QStringList{"fr-FR"};
-    QTest::newRow("German") << QStringList{"de-DE"};
-    QTest::newRow("Russian") << QStringList{"ru-RU"};
-    QTest::newRow("Japanese: English") << QStringList{"ja-JP"};
-    QTest::newRow("Portuguese: English") << QStringList{"pt"};
+    // Every language the programs carry, and two they do not.
+    for (const QString &code : spokenLanguages())
+        QTest::newRow(qPrintable(code)) << QStringList{code} << code;
+    QTest::newRow("Dutch: English") << QStringList{"nl-NL"} << QString();
+    QTest::newRow("Hindi: English") << QStringList{"hi-IN"} << QString();
 }
 
 void TestTranslations::messages()
 {
     QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
     {
         const forms::Translations translations(uiLanguages);
+        QCOMPARE(translations.language(), language);
         const QStringList texts = allMessages();
         const auto list = errorBoxMessages();
         for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -204,11 +249,15 @@ void TestTranslations::qtWords_data()
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("cancel");
 
-    // Qt's own translations (qtbase_<lang>.qm): "OK" is the same word in all three.
+    // Qt's own translations (qtbase_<lang>.qm): "OK" is the same word in most.
     QTest::newRow("French") << QStringList{"fr-FR"} << QStringLiteral("Annuler");
     QTest::newRow("German") << QStringList{"de-DE"} << QStringLiteral("Abbrechen");
     QTest::newRow("Russian") << QStringList{"ru-RU"} << QStringLiteral("Отмена");
-    QTest::newRow("Japanese: English") << QStringList{"ja-JP"} << QStringLiteral("Cancel");
+    QTest::newRow("Simplified Chinese") << QStringList{"zh-CN"} << QStringLiteral("取消");
+    QTest::newRow("Traditional Chinese") << QStringList{"zh-HK"} << QStringLiteral("取消");
+    QTest::newRow("Japanese") << QStringList{"ja-JP"} << QStringLiteral("キャンセル");
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << QStringLiteral("Cancelar");
+    QTest::newRow("Dutch: English") << QStringList{"nl-NL"} << QStringLiteral("Cancel");
 }
 
 void TestTranslations::qtWords()

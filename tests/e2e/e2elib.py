@@ -5,6 +5,7 @@ windows found by name (and size), xdotool to click and type as a person would, a
 screenshots read pixel by pixel. What the tests know of the windows themselves is in
 program_windows.py."""
 
+import difflib
 import glob
 import json
 import os
@@ -17,6 +18,7 @@ import sys
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree as ET
 
 from PIL import Image
 
@@ -26,6 +28,7 @@ from program_windows import MAIN_SETUP, SETUP_WINDOW  # noqa: E402
 
 BUILD_DIR = os.environ.get("VANTORIX_BUILD_DIR", "")
 EXAMPLES_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "examples")
+TRANSLATIONS_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "translations")
 SCREEN_W, SCREEN_H = 1024, 768
 YELLOW = (255, 255, 0)
 
@@ -477,10 +480,10 @@ def dark_blocks(image, size=6, level=60):
 ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": None, "LC_MESSAGES": None, "LANGUAGE": None}
 
 
-def read_text(image, language="eng"):
+def read_text(image, language="eng", scale=3):
     """The text a reader finds in `image` (OCR by tesseract, reading `language`: "eng", "deu",
-    "fra"), lower case, blanks collapsed."""
-    scale = 3  # screen text is small for OCR: it reads best at about 30 pixels a line
+    "fra"), lower case, blanks collapsed. Screen text is small for OCR: it reads best at
+    about 30 pixels a line, the picture enlarged `scale` times."""
     big = image.convert("L").resize((image.width * scale, image.height * scale), Image.LANCZOS)
     with tempfile.NamedTemporaryFile(suffix=".png") as f:
         big.save(f.name)
@@ -489,6 +492,74 @@ def read_text(image, language="eng"):
     if out.returncode != 0:
         raise RuntimeError(f"tesseract failed: {out.stderr}")
     return " ".join(out.stdout.split()).lower()
+
+
+# The message of a binding file missing from the game folder (core::Messages::readMissing), as
+# the sources write it: %1 the file, %2 the game folder.
+MISSING_FILE = ("Cannot open file %1\nIt is missing from the game folder %2. The game writes "
+                "it when it runs: start the game once, or copy %1 from the game's CD into that "
+                "folder. Then click Setup in the launcher again.")
+
+# The languages error boxes are read in: the language's name, the locale variables of a
+# player's system, the translation chosen (its code, translations/vantorix_<code>.ts) and the
+# language the OCR reads (a tesseract-ocr-* package; with English where the names of files
+# and folders are misread otherwise).
+BOX_LANGUAGES = [
+    ("English", {}, "", "eng"),
+    ("German", {"LANG": "de_DE.UTF-8"}, "de", "deu"),
+    ("Simplified Chinese", {"LANG": "zh_CN.UTF-8"}, "zh_CN", "chi_sim"),
+    ("Traditional Chinese of Hong Kong", {"LANGUAGE": "zh_HK:zh", "LANG": "zh_HK.UTF-8"},
+     "zh_TW", "chi_tra"),
+    ("Japanese", {"LANG": "ja_JP.UTF-8"}, "ja", "jpn"),
+    ("Korean", {"LANG": "ko_KR.UTF-8"}, "ko", "kor+eng"),
+    ("Spanish of Mexico", {"LANG": "es_MX.UTF-8"}, "es", "spa"),
+    ("Portuguese of Portugal", {"LANG": "pt_PT.UTF-8"}, "pt_BR", "por"),
+    ("Polish after Dutch", {"LANGUAGE": "nl:pl", "LANG": "nl_NL.UTF-8"}, "pl", "pol"),
+    ("Turkish", {"LC_ALL": "tr_TR.UTF-8"}, "tr", "tur"),
+    ("Italian", {"LC_MESSAGES": "it_IT.UTF-8"}, "it", "ita"),
+    ("Ukrainian", {"LANG": "uk_UA.UTF-8"}, "uk", "ukr+eng"),
+]
+
+
+def translated(source, code):
+    """The translation of the message `source` in translations/vantorix_<code>.ts; `source`
+    itself for English (code "")."""
+    if not code:
+        return source
+    root = ET.parse(os.path.join(TRANSLATIONS_DIR, f"vantorix_{code}.ts")).getroot()
+    for message in root.iter("message"):
+        if message.findtext("source") == source:
+            return message.findtext("translation")
+    raise KeyError(f"vantorix_{code}.ts has no message {source!r}")
+
+
+def missing_file_message(source, code, file):
+    """The message `source` (MISSING_FILE) as the translation `code` has it
+    for `file`, without the game folder's name, whose letters are not the language's."""
+    return translated(source, code).replace("%1", file).replace("%2", "")
+
+
+# The share of a message's characters the OCR must find, in order: misread characters and
+# the line breaks of a long box cost up to 11 % (small Chinese under Wine); characters drawn
+# as empty boxes or question marks, or a message in another language, leave 15 to 25 %.
+READ_SHARE = 0.75
+
+
+def best_read(image, language, expected):
+    """(share, text): the text read in `image` at the size where most of `expected` is read
+    (share_read). Small CJK characters are misread at one size or another (游 for 荫, 夹 for
+    来), a few of them cost much of a short message; characters not drawn are read at none."""
+    return max((share_read(text, expected), text)
+               for text in (read_text(image, language, scale) for scale in (2, 3, 4)))
+
+
+def share_read(text, expected):
+    """The share of the characters of `expected` that the OCR's `text` holds in the same order,
+    blanks left out of both (CJK runs without them, and OCR breaks and joins words)."""
+    a = "".join(expected.lower().split())
+    b = "".join(text.lower().split())
+    matcher = difflib.SequenceMatcher(None, a, b, autojunk=False)
+    return sum(block.size for block in matcher.get_matching_blocks()) / max(1, len(a))
 
 
 # A stand-in for Wine: writes down how it was started (program, arguments, folder, the Wine

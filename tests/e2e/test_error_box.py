@@ -58,17 +58,22 @@ class ErrorBox(e2elib.ProgramTest):
         x, y = self.launcher(env)
         self.display.click(x + MAIN_SETUP.centre[0], y + MAIN_SETUP.centre[1])
 
-    def test_box_over_the_setup_window(self):
-        self.open_setup_without_binding_file()
-        self.check_box("setup window", ("cannot open file vantorix.cfg",
-                                        "it is missing from the game folder"))
+    def check_missing_file_box(self, name, env, code, ocr):
+        """The box of the missing binding file, in the language of the locale variables `env`:
+        a reader of `ocr` reads the message of translations/vantorix_<code>.ts in it."""
+        self.open_setup_without_binding_file(env)
+        message = e2elib.missing_file_message(e2elib.MISSING_FILE, code, "vantorix.cfg")
+        text = self.check_box(f"setup window in {name}", (), ocr)
+        share = e2elib.share_read(text, message)
+        sys.stderr.write(f"{name}: {share:.0%} of the message read: {text}\n")
+        self.assertGreater(share, e2elib.READ_SHARE, f"read: {text}")
+        if code:
+            english = e2elib.MISSING_FILE.split("%1")[0].lower()
+            self.assertNotIn(english.strip(), text)
 
-    def test_box_in_the_players_language(self):
-        # A German desktop: LANG alone says so.
-        self.open_setup_without_binding_file({"LANG": "de_DE.UTF-8"})
-        text = self.check_box("setup window in German", (
-            "datei vantorix.cfg kann nicht geöffnet werden", "sie fehlt im spielordner"), "deu")
-        self.assertNotIn("cannot open", text)
+    # The box's message in each language: a test of its own for each one (see the end).
+    def test_box_over_the_setup_window(self):
+        self.check_missing_file_box(*e2elib.BOX_LANGUAGES[0])
 
     def test_box_over_the_main_window(self):
         # No Wine anywhere: Start reports it.
@@ -77,6 +82,16 @@ class ErrorBox(e2elib.ProgramTest):
         self.display.click(x + MAIN_GO.centre[0], y + MAIN_GO.centre[1])
         self.check_box("main window", ("the game did not start",
                                        "need wine to run, and wine is not installed"))
+
+
+def _add_language_tests():
+    for name, env, code, ocr in e2elib.BOX_LANGUAGES[1:]:
+        def test(self, row=(name, env, code, ocr)):
+            self.check_missing_file_box(*row)
+        setattr(ErrorBox, "test_box_in_" + name.lower().replace(" ", "_"), test)
+
+
+_add_language_tests()
 
 
 class ErrorBoxOnWayland(westonlib.LauncherTest):

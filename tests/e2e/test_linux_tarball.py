@@ -6,7 +6,8 @@ fonts. The unpacked programs run inside it (a mount namespace of their own: the 
 through an overlay that the test throws away, the test's folders, the X server's and the
 compositor's sockets bound in) and go through the real-window tests of the system-Qt build:
 the launcher's shaped window on Xvfb and on Weston, Setup re-binding a key, Start running
-the batch file through a stand-in Wine, the splash program's three screens. Nothing they
+the batch file through a stand-in Wine, the error box in each language read by OCR (Chinese,
+Japanese and Korean drawn in the root's own font), the splash program's three screens. Nothing they
 load comes from outside the unpacked folder but the libraries of the base list. The
 tarball's install.sh installs and uninstalls there, needing nothing but the base system.
 
@@ -27,6 +28,7 @@ import unittest
 import debianroot
 import e2elib
 import test_install
+import test_error_box
 import test_launcher
 import test_setup
 import test_splash
@@ -295,6 +297,10 @@ class TarballSetup(InRoot, test_setup.SetupWindow):
 
 
 class TarballStart(InRoot, test_start.Start):
+    pass
+
+
+class TarballErrorBox(InRoot, test_error_box.ErrorBox):
     pass
 
 

@@ -7,11 +7,14 @@ three screens."""
 
 import os
 import subprocess
+import sys
 import time
+
+from PIL import ImageChops
 
 import winelib  # first: it puts the Linux tests' helpers within reach
 import e2elib  # noqa: E402
-from program_windows import (LAUNCHER_TITLE, MAIN_GO, MAIN_WINDOW,  # noqa: E402
+from program_windows import (LAUNCHER_TITLE, MAIN_GO, MAIN_SETUP, MAIN_WINDOW,  # noqa: E402
                              SPLASH_SCREENS, SPLASH_TITLE)
 from winelib import YELLOW  # noqa: E402
 
@@ -114,8 +117,12 @@ class Launcher(winelib.LauncherTest):
         os.remove(os.path.join(self.game, "3dfxrun.bat"))
         wid = self.launcher(env)
         self.click(MAIN_GO.centre)
+        self.wait_for_error_box(wid)
+
+    def wait_for_error_box(self, launcher):
         # The box is a window of its own beside the launcher, with the program's title.
-        self.wait_until(lambda: [w for w in self.display.windows(LAUNCHER_TITLE) if w != wid],
+        self.wait_until(
+            lambda: [w for w in self.display.windows(LAUNCHER_TITLE) if w != launcher],
             timeout=20, message="no error box")
         time.sleep(1.0)
 
@@ -132,23 +139,33 @@ class Launcher(winelib.LauncherTest):
         self.assertIsNone(self.proc.poll(), "the launcher ended after the error box")
         self.assertTrue(self.display.windows(LAUNCHER_TITLE, MAIN_SIZE))
 
-    def test_the_error_box_speaks_the_players_language(self):
-        # A French system: Wine takes the user's language from the locale, which the machine
-        # running the tests need not have: one made for the test.
+    def check_box_in_language(self, name, locale, code, ocr):
+        """The error box of the missing binding file on a system of `locale`: a reader of
+        `ocr` reads the message of translations/vantorix_<code>.ts in it."""
+        # Wine takes the user's language from the locale, which the machine running the tests
+        # need not have: one made for the test.
         locales = os.path.join(self.workdir, "locales")
         os.mkdir(locales)
-        subprocess.run(["localedef", "-i", "fr_FR", "-f", "UTF-8",
-                        os.path.join(locales, "fr_FR.UTF-8")], check=True, timeout=60)
-        self.start_without_batch_file({"LANG": "fr_FR.UTF-8", "LOCPATH": locales})
-        # The whole screen: the box over the launcher's dark art, which holds no French.
-        shot = self.display.screenshot(os.path.join(self.workdir, "error-fr.png"))
+        subprocess.run(["localedef", "-i", locale, "-f", "UTF-8",
+                        os.path.join(locales, f"{locale}.UTF-8")], check=True, timeout=60)
+        os.remove(os.path.join(self.game, "vantorix.cfg"))
+        wid = self.launcher({"LANG": f"{locale}.UTF-8", "LOCPATH": locales})
+        before = self.display.screenshot(os.path.join(self.workdir, "before.png"))
+        self.click(MAIN_SETUP.centre)
+        self.wait_for_error_box(wid)
+        screen = self.display.screenshot(os.path.join(self.workdir, f"error-{code}.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
-            shot.save(os.path.join(shots, "windows_error_box_fr.png"))
-        text = e2elib.read_text(shot, "fra")
-        for words in ("le jeu n'a pas démarré", "est absent du dossier du jeu"):
-            self.assertIn(words, text)
-        self.assertNotIn("did not start", text)
+            screen.save(os.path.join(shots, f"windows_error_box_{code}.png"))
+        # The box alone, with its frame (openbox's, the title in English): what changed.
+        shot = screen.crop(ImageChops.difference(before, screen).getbbox())
+        message = e2elib.missing_file_message(e2elib.MISSING_FILE, code, "vantorix.cfg")
+        share, text = e2elib.best_read(shot, ocr, message)
+        sys.stderr.write(f"{name}: {share:.0%} of the message read: {text}\n")
+        self.assertGreater(share, e2elib.READ_SHARE, f"read: {text}")
+        self.assertNotIn("cannot open", text)
+
+    # The box's message in each language: a test of its own for each one (see the end).
 
 
 class Splash(winelib.WineTest):
@@ -172,6 +189,19 @@ class Splash(winelib.WineTest):
             self.display.click(e2elib.SCREEN_W // 2, e2elib.SCREEN_H // 2)
             time.sleep(0.5)
         self.assertEqual(self.wait_exit(timeout=20), 0)
+
+
+# The languages the box is read in under Wine: the language's name, the system's locale, the
+# translation chosen (its code) and the language the OCR reads. Chinese is drawn in the font
+# the prefix has where Windows has its Chinese fonts (wine-prefix.sh).
+BOX_LANGUAGES = [
+    ("French", "fr_FR", "fr", "fra"),
+    ("Simplified Chinese", "zh_CN", "zh_CN", "chi_sim"),
+]
+
+for _row in BOX_LANGUAGES:
+    setattr(Launcher, "test_the_error_box_speaks_" + _row[0].lower().replace(" ", "_"),
+            lambda self, row=_row: self.check_box_in_language(*row))
 
 
 if __name__ == "__main__":
