@@ -19,10 +19,11 @@ const QString suffix = QStringLiteral(".qm");
 QStringList spokenCodes()
 {
     QStringList codes;
-    const QStringList files = QDir(resources).entryList({messagesPrefix + QLatin1Char('*') + suffix},
-                                                        QDir::Files, QDir::Name);
+    const QStringList files = QDir(resources).entryList(
+            {messagesPrefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
     for (const QString &file : files)
-        codes << file.mid(messagesPrefix.size(), file.size() - messagesPrefix.size() - suffix.size());
+        codes << file.mid(messagesPrefix.size(),
+                          file.size() - messagesPrefix.size() - suffix.size());
     return codes;
 }
 

@@ -17,9 +17,9 @@ namespace forms {
 // included: the system's UI languages in order of preference, as QLocale::uiLanguages() gives
 // them ("de-DE", "fr", "pt_BR", "zh-Hant-HK"). A regional variant takes the translation of its
 // language in its script, of its own territory where there is one: zh-HK Traditional
-// Chinese, zh-SG Simplified, pt-PT Brazilian Portuguese, es-MX Spanish. The default locale follows (lists such as "A, B and C" read
-// as the messages around them); the destructor takes the translations away and gives the
-// default locale back. Made while the application object exists.
+// Chinese, zh-SG Simplified, pt-PT Brazilian Portuguese, es-MX Spanish. The default locale follows
+// (lists such as "A, B and C" read as the messages around them); the destructor takes the
+// translations away and gives the default locale back. Made while the application object exists.
 class Translations
 {
 public:
