@@ -58,7 +58,9 @@ function(vantorix_add_translations target)
   foreach(lang ${VANTORIX_LANGUAGES})
     set(ts ${PROJECT_SOURCE_DIR}/translations/vantorix_${lang}.ts)
     set(qm ${CMAKE_CURRENT_BINARY_DIR}/i18n/vantorix_${lang}.qm)
+    # lrelease makes no folders; Ninja makes an output's folder, Make does not.
     add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/i18n
       COMMAND ${VANTORIX_LRELEASE} -silent -nounfinished ${ts} -qm ${qm}
       DEPENDS ${ts}
       VERBATIM)

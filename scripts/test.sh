@@ -143,10 +143,16 @@ fi
 
 # The Linux tarball, which a real-window test of the default preset runs in a Debian root.
 part "Linux package" timed "Linux package" bash scripts/package.sh --linux-only
+# A maintainer's plain habit: CMake's default generator (Make) and no preset, the two programs.
+plain_build() {
+  cmake -S . -B build/plain >/dev/null && cmake --build build/plain -j "$jobs" \
+    --target vantorix_launcher vantorix_splash
+}
+part "plain CMake build" timed "plain CMake build" plain_build
 linux=(default asan fuzz)
 for preset in "${linux[@]}"; do part "$preset build" timed "$preset build" build "$preset"; done
 built=()
-for name in "Linux package" "${linux[@]/%/ build}"; do
+for name in "Linux package" "plain CMake build" "${linux[@]/%/ build}"; do
   if join "$name"; then built+=("$name"); fi
 done
 is_built() { printf '%s\n' "${built[@]}" | grep -qxF "$1"; }
