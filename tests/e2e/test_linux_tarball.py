@@ -20,6 +20,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tarfile
 import tempfile
@@ -227,7 +228,7 @@ class InRoot:
         self.addCleanup(shutil.rmtree, path, True)
         return path
 
-    def start(self, name, env=None, wrapper=None, stdin=None):
+    def start(self, name, env=None, wrapper=None, stdin=None, ignore_children=False):
         self.state = os.path.join(self.workdir, "state")
         extra = {"PATH": self.bindir + os.pathsep + "/usr/local/bin:/usr/bin:/bin",
                  "WINE": None, "XDG_STATE_HOME": self.state,
@@ -243,8 +244,10 @@ class InRoot:
                                   [os.path.join(self.folder(), name)])
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
+            ignore = (lambda: signal.signal(signal.SIGCHLD, signal.SIG_IGN)) \
+                if ignore_children else None
             self.proc = e2elib.spawn(command, env=program_env, stdin=stdin, stdout=log,
-                                     stderr=subprocess.STDOUT)
+                                     stderr=subprocess.STDOUT, preexec_fn=ignore)
         self.addCleanup(self._stop_program, self.proc, self.log)
         return self.proc
 

@@ -124,7 +124,8 @@ class GameFile(winelib.LauncherTest):
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
             shot.save(os.path.join(shots, f"windows_{self._testMethodName}.png"))
-        return e2elib.read_text(shot)
+        # The OCR reads the box's edge as a bar at times, in the middle of a sentence.
+        return " ".join(e2elib.read_text(shot).replace("|", " ").split())
 
     def test_a_file_held_for_a_moment_is_saved_once_let_go(self):
         before = self.cfg()
@@ -147,7 +148,7 @@ class GameFile(winelib.LauncherTest):
         text = self.error_box()
         # Wine's small face makes the OCR read vantorix.cfg as vantorix.ctg at times.
         for words in ("cannot save file vantorix", "another program has the file open",
-                      "not been", "click ok in the setup window again"):
+                      "has not been changed", "click ok in the setup window again"):
             self.assertIn(words, text)
         self.assertEqual(self.cfg(), before)
         self.display.key("Return")

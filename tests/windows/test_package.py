@@ -25,6 +25,7 @@ SYSTEM_DLLS = {
     "shell32.dll", "shlwapi.dll", "user32.dll", "userenv.dll", "uxtheme.dll", "version.dll",
     "winmm.dll", "ws2_32.dll", "wtsapi32.dll", "authz.dll", "mpr.dll", "uiautomationcore.dll",
     "dbghelp.dll", "bcrypt.dll", "ntdll.dll", "crypt32.dll", "secur32.dll",
+    "rstrtmgr.dll",  # the Restart Manager, in every Windows since Vista
 }
 
 
