@@ -47,8 +47,8 @@ class Weston:
     that X display (x11 backend) instead of running headless."""
 
     _count = 0
-    # Weston puts a new window where it likes (not centred), and a window with a parent
-    # where it likes too: the tests learn where from the screen.
+    # The tests hold Weston's desktop shell to no place for a new window (nor for one with a
+    # parent): they learn where it is from the screen.
     centres_windows = False
 
     def __init__(self, x_display=None, xwayland=False):
