@@ -32,6 +32,7 @@ tests=(
   x11-xkb-utils x11-xserver-utils  # setxkbmap and xset: keyboard layouts and Num Lock
   weston xwayland                  # Wayland: headless, nested in Xvfb, and with XWayland
   openbox xfwm4 kwin-x11           # window managers of players' X11 desktops (LXQt/LXDE, XFCE, Plasma): the tests that place, move or stack windows run under each
+  kwin-wayland                     # Plasma's Wayland compositor: the nested Wayland tests that place or move windows run under it too
   dbus-daemon dbus-bin             # dbus-run-session: a private session bus for each test
   desktop-file-utils libglib2.0-bin # menu entries checked and started as a desktop does
   clang libclang-rt-14-dev valgrind # the sanitizer and fuzz builds, memcheck

@@ -173,7 +173,8 @@ WINDOW_MANAGERS = {
 
 def places_windows(test):
     """Marks a test that places, moves or stacks windows: window_managers.py runs it under
-    each window manager of WINDOW_MANAGERS."""
+    each window manager of WINDOW_MANAGERS (an X11 test) or each Wayland compositor of
+    westonlib.COMPOSITORS but Weston (a nested Wayland test)."""
     test.places_windows = True
     return test
 

@@ -100,6 +100,7 @@ class ErrorBoxOnWayland(westonlib.LauncherTest):
 
     nested = True
 
+    @e2elib.places_windows
     def test_box_over_the_setup_window(self):
         os.remove(os.path.join(self.game, "vantorix.cfg"))
         (x, y), before = self.launcher()
@@ -116,6 +117,9 @@ class ErrorBoxOnWayland(westonlib.LauncherTest):
                 self.fail(f"no error box came up (see {self.shots})")
             last = area
             time.sleep(0.3)
+        left, top, right, bottom = area
+        self.assert_placed((left, top, right - left, bottom - top),
+                           (x, y, *westonlib.MAIN.image.size))
         check_box(self, "setup window on Wayland", shot.crop(area),
                   ("cannot open file vantorix.cfg", "it is missing from the game folder"))
 

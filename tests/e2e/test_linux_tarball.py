@@ -218,9 +218,9 @@ class InRoot:
         """What the programs see of the machine: their folder, the test's folder, the
         display's sockets."""
         folders = [self.folder(), self.workdir, "/tmp/.X11-unix"]
-        weston = getattr(self, "weston", None)
-        if weston:
-            folders.append(weston.runtime)
+        wayland = getattr(self, "wayland", None)
+        if wayland:
+            folders.append(wayland.runtime)
         return folders
 
     def scratch(self):

@@ -26,10 +26,16 @@ class Headless(westonlib.LauncherTest):
 
 
 class Nested(westonlib.LauncherTest):
+    """Run under each compositor of westonlib.COMPOSITORS (window_managers.py)."""
+
     nested = True
 
+    @e2elib.places_windows
     def test_dragging_the_background_moves_the_window(self):
+        """The first drag of a new launcher moves it by the pointer's path; the setup window
+        then comes up over the launcher where it is."""
         (x, y), _ = self.launcher()
+        self.assert_placed((x, y, MAIN.w, MAIN.h))
         back = MAIN.grip(MAIN_CONTROLS)
         to = (x + (80 if x + MAIN.w // 2 < OUTPUT_W // 2 else -80),
               y + (60 if y + MAIN.h // 2 < OUTPUT_H // 2 else -60))
@@ -44,9 +50,11 @@ class Nested(westonlib.LauncherTest):
 
         # Once the compositor has ended the move, the first click on a control is the
         # control's.
-        self.open_setup(to)
+        setup, _ = self.open_setup(to)
+        self.assert_placed((*setup, SETUP.w, SETUP.h), (*to, MAIN.w, MAIN.h))
         self.assert_quiet()
 
+    @e2elib.places_windows
     def test_setup_shows_what_lies_behind_its_cut_outs(self):
         _, before = self.launcher()
         pos, shot = self.open_setup(MAIN.find(before))

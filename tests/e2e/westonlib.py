@@ -1,12 +1,15 @@
-"""Weston for the real-window tests: a compositor of the test's own, headless (the pixman
-renderer, read back with weston-screenshooter) or nested in a private Xvfb (its output is a
-window on that display, so xdotool there clicks and types into the compositor), with
-XWayland on request. Wayland clients cannot learn where the compositor put their windows:
-the tests find a window on a screenshot by its picture."""
+"""Wayland compositors for the real-window tests, each of the test's own: Weston, headless
+(the pixman renderer, read back with weston-screenshooter) or nested in a private Xvfb (its
+output is a window on that display, so xdotool there clicks and types into the compositor),
+with XWayland on request; and KWin (Plasma's), nested only (COMPOSITORS). Wayland clients
+cannot learn where the compositor put their windows: the tests find a window on a screenshot
+by its picture."""
 
 import os
 import re
 import shutil
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -44,6 +47,9 @@ class Weston:
     that X display (x11 backend) instead of running headless."""
 
     _count = 0
+    # The tests hold Weston's desktop shell to no place for a new window (nor for one with a
+    # parent): they learn where it is from the screen.
+    centres_windows = False
 
     def __init__(self, x_display=None, xwayland=False):
         self.x_display = x_display
@@ -149,6 +155,144 @@ class Weston:
             shutil.rmtree(folder, True)
 
 
+def wayland_roundtrip(path, timeout):
+    """Whether the Wayland compositor listening at `path` answers a client: connects, sends
+    wl_display.sync and waits for its callback's done event (the compositor's event loop
+    runs; a socket that only listens is not enough)."""
+    try:
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
+            client.settimeout(timeout)
+            client.connect(path)
+            # wl_display (object 1), request 0 (sync), 12 bytes, new callback object 2.
+            client.sendall(struct.pack("=III", 1, 12 << 16 | 0, 2))
+            data = b""
+            while True:
+                chunk = client.recv(4096)
+                if not chunk:
+                    return False
+                data += chunk
+                while len(data) >= 8:
+                    obj, size_op = struct.unpack("=II", data[:8])
+                    size = size_op >> 16
+                    if size < 8:
+                        return False
+                    if len(data) < size:
+                        break
+                    if obj == 2 and size_op & 0xFFFF == 0:  # wl_callback.done
+                        return True
+                    data = data[size:]
+    except OSError:
+        return False
+
+
+class KWin:
+    """KWin's Wayland compositor (Plasma's), nested in the X display `x_display` with
+    software rendering, its runtime folder, settings and caches of its own; it talks to the
+    test's session bus. Debian's /usr/bin/kwin_wayland carries a file capability
+    (cap_sys_resource) that a sandbox may refuse to grant ("Operation not permitted"); a plain
+    copy has none. The copy keeps the name kwin_wayland: KWin's Qt platform plugin serves no
+    program of another name."""
+
+    centres_windows = True  # a new window on the output, a window with a parent over it
+    _count = 0
+
+    def __init__(self, x_display, xwayland=False):
+        if x_display is None or xwayland:
+            raise ValueError("KWin runs here nested in an X display only, without XWayland")
+        self.x_display = x_display
+        self.proc = None
+        self.folder = None
+        self.runtime = None
+        self.log = None
+
+    def start(self):
+        self.folder = tempfile.mkdtemp(prefix="vantorix-kwin-")
+        self.runtime = os.path.join(self.folder, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        program = os.path.join(self.folder, "kwin_wayland")
+        shutil.copy("/usr/bin/kwin_wayland", program)  # the file, not its capability
+        KWin._count += 1
+        self.socket = f"vantorix-kwin-{os.getpid()}-{KWin._count}"
+        self.log = os.path.join(self.folder, "kwin.log")
+        home = {f"XDG_{kind}_HOME": os.path.join(self.folder, kind.lower())
+                for kind in ("CONFIG", "CACHE", "DATA", "STATE")}
+        # KWIN_COMPOSE=Q: QPainter, software rendering into its window on the X display.
+        env = e2elib.with_extra(dict(os.environ), {
+            **home, "XDG_RUNTIME_DIR": self.runtime, "DISPLAY": self.x_display.name,
+            "KWIN_COMPOSE": "Q", "WAYLAND_DISPLAY": None, "QT_QPA_PLATFORM": None})
+        with open(self.log, "wb") as log:
+            self.proc = e2elib.spawn(
+                [program, f"--x11-display={self.x_display.name}", f"--socket={self.socket}",
+                 f"--width={OUTPUT_W}", f"--height={OUTPUT_H}", "--no-lockscreen",
+                 "--no-global-shortcuts", "--no-kactivities"],
+                env=env, stdout=log, stderr=subprocess.STDOUT, cwd=self.folder)
+        # Ready once its output's window is on the X display where the screen is, and its
+        # socket answers a client.
+        path = os.path.join(self.runtime, self.socket)
+        deadline = time.time() + e2elib.patience(20)
+        while True:
+            if self.proc.poll() is not None:
+                raise RuntimeError(f"kwin_wayland exited with status {self.proc.returncode}:"
+                                   f"\n{self.log_text()}")
+            where = self.output_window()
+            if where and os.path.exists(path) and wayland_roundtrip(path, 1):
+                if where != (0, 0, OUTPUT_W, OUTPUT_H):
+                    raise RuntimeError(f"KWin's output lies at {where} on the X display")
+                return self
+            if time.time() > deadline:
+                raise RuntimeError(f"kwin_wayland did not answer on {path} within "
+                                   f"{e2elib.patience(20):.0f} s:\n{self.log_text()}")
+            time.sleep(0.1)
+
+    def output_window(self):
+        """(x, y, width, height) of KWin's output window on the X display once it is shown
+        there; None before. (It names itself by its socket.)"""
+        env = self.x_display.env()
+        out = subprocess.run(["xwininfo", "-root", "-children"], env=env, capture_output=True,
+                             text=True, timeout=30).stdout
+        title = re.escape(f"KDE Wayland Compositor ({self.socket})")
+        found = re.search(rf'(0x[0-9a-f]+) "{title}', out)
+        if not found:
+            return None
+        out = subprocess.run(["xwininfo", "-id", found.group(1)], env=env, capture_output=True,
+                             text=True, timeout=30).stdout
+        if "IsViewable" not in out:
+            return None
+        return tuple(int(re.search(rf"{key}:\s+(-?\d+)", out).group(1))
+                     for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                 "Height"))
+
+    def log_text(self):
+        try:
+            with open(self.log, errors="replace") as f:
+                return f.read()
+        except (OSError, TypeError):
+            return ""
+
+    def stop(self):
+        if self.proc:
+            e2elib.end_group(self.proc)
+            self.proc = None
+        if self.folder:
+            shutil.rmtree(self.folder, True)
+
+    def client_env(self, extra=None):
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket,
+                   QT_QPA_PLATFORM="wayland")
+        env.pop("DISPLAY", None)
+        return e2elib.with_extra(env, extra)
+
+    def screenshot(self, path=None, check=True):
+        """The output as KWin draws it: its window, which covers the X display."""
+        return self.x_display.screenshot(path)
+
+
+# The Wayland compositors the tests run under, by name: the nested tests that place or move
+# windows (marked with e2elib.places_windows) run under each one but Weston (whose runs are
+# their own scripts') once more, by window_managers.py.
+COMPOSITORS = {"weston": Weston, "kwin_wayland": KWin}
+
+
 class Picture:
     """A window's art: where it is cut out, and where it is shown on a screenshot."""
 
@@ -218,23 +362,24 @@ def yellow_pixels(shot):
 
 
 class WestonTest(e2elib.ProgramTest):
-    """Runs the programs on a Weston of the test's own: headless, or with `nested` set,
-    inside a private Xvfb that xdotool drives. `platform`: "wayland", or "xcb" for
-    XWayland."""
+    """Runs the programs on a Wayland compositor of the test's own (`compositor`, Weston
+    unless said): headless, or with `nested` set, inside a private Xvfb that xdotool drives.
+    `platform`: "wayland", or "xcb" for XWayland."""
 
     nested = False
     xwayland = False
     platform = "wayland"
+    compositor = "weston"  # a name of COMPOSITORS
 
     def start_display(self):
         self.display = None
         if self.nested:
             self.display = e2elib.Display().start()
             self.addCleanup(self.display.stop)
-        self.weston = Weston(self.display, xwayland=self.xwayland)
-        self.addCleanup(self.weston.stop)
-        self.addCleanup(self._weston_log_tail)
-        self.weston.start()
+        self.wayland = COMPOSITORS[self.compositor](self.display, xwayland=self.xwayland)
+        self.addCleanup(self.wayland.stop)
+        self.addCleanup(self._compositor_log_tail)
+        self.wayland.start()
         # Screenshots are kept where VANTORIX_SHOT_DIR says, else dropped after the test.
         keep = os.environ.get("VANTORIX_SHOT_DIR")
         if keep:
@@ -244,23 +389,24 @@ class WestonTest(e2elib.ProgramTest):
             self.shots = tempfile.mkdtemp(prefix="vantorix-shots-")
             self.addCleanup(shutil.rmtree, self.shots, True)
 
-    def _weston_log_tail(self):
+    def _compositor_log_tail(self):
         # What the compositor said last; CTest shows it only when the test fails.
-        tail = self.weston.log_text().splitlines()[-12:]
+        tail = self.wayland.log_text().splitlines()[-12:]
         if tail:
-            sys.stderr.write("--- last lines of weston.log:\n" + "\n".join(tail) + "\n")
+            sys.stderr.write(f"--- last lines of {os.path.basename(self.wayland.log)}:\n"
+                             + "\n".join(tail) + "\n")
 
     def program_env(self, extra):
         if self.platform == "xcb":
-            return self.weston.x_client_env(extra)
-        return self.weston.client_env(extra)
+            return self.wayland.x_client_env(extra)
+        return self.wayland.client_env(extra)
 
     def screenshot(self, name):
         """A screenshot, with the pointer parked in the output's corner (the compositor draws
         it), kept under the test's folder as `name`.png."""
         if self.display:
             self.display.move_pointer(OUTPUT_W - 1, OUTPUT_H - 1)
-        return self.weston.screenshot(os.path.join(self.shots, f"{name}.png"))
+        return self.wayland.screenshot(os.path.join(self.shots, f"{name}.png"))
 
     def wait_shown(self, picture, name, timeout=15):
         """Waits until `picture` is on the screen; returns where, and the screenshot."""
@@ -292,13 +438,28 @@ class WestonTest(e2elib.ProgramTest):
                                  y + py + (y1 - y - py) * i // steps)
             time.sleep(0.03)
         deadline = time.time() + timeout
-        while picture.find(self.weston.screenshot()) != tuple(to) and time.time() < deadline:
+        while picture.find(self.wayland.screenshot()) != tuple(to) and time.time() < deadline:
             # A move that began after the pointer stopped follows its next motion.
             self.display.xdotool("mousemove", x1 + 1, y1)
             self.display.xdotool("mousemove", x1, y1)
             time.sleep(0.1)
         self.display.xdotool("mouseup", 1)
         return picture.find(self.screenshot(name))
+
+    def assert_placed(self, rect, parent=None):
+        """Under a compositor that centres windows (its centres_windows), the window at `rect`
+        (x, y, width, height) lies centred over its `parent` window's rectangle, or on the
+        output when it has none. Others put windows where they like."""
+        if not self.wayland.centres_windows:
+            return
+        x, y, w, h = parent or (0, 0, OUTPUT_W, OUTPUT_H)
+        centre = (x + (w - rect[2]) / 2, y + (h - rect[3]) / 2)
+        # Centres are whole pixels: KWin puts a window's (its width less one, halved, rounded
+        # down) on its parent's (the width halved, rounded up), one pixel right of and below
+        # the middle where both sizes are even.
+        self.assertTrue(all(abs(a - b) <= 1 for a, b in zip(rect[:2], centre)),
+                        f"a window of {rect[2]} x {rect[3]} lies at {rect[0]}, {rect[1]}, not "
+                        f"centred over {x, y, w, h}")
 
     def wait_gone(self, picture, name, timeout=10):
         deadline = time.time() + e2elib.patience(timeout)
