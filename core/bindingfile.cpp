@@ -371,25 +371,24 @@ core::Result BindingFile::save(const QString &path) const
     const QByteArray bytes = serialize();
     // A file another program holds for a moment (a backup tool, a virus scanner, a sync
     // client) is replaced once it lets go.
-    QString error;
-    core::retryWhileHeld(path, [&] {
-        QSaveFile file(path);
+    // The reason is worked out once, for the last attempt.
+    std::optional<QSaveFile> file;
+    int systemError = 0;
+    const bool saved = core::retryWhileHeld(path, [&] {
+        file.emplace(path);
         // Never fall back to writing over the old file in place: a failure half
         // way would leave the player with a truncated config.
-        file.setDirectWriteFallback(false);
+        file->setDirectWriteFallback(false);
         // QSaveFile buffers what it is given; flush() here is what reports a full
         // disk, since commit() would rename a cut-off file over the player's one.
         errno = 0;
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-            || !file.commit()) {
-            error = saveError(file, path, bytes.size(), errno);
-            return false;
-        }
-        error.clear();
-        return true;
+        const bool written = file->open(QIODevice::WriteOnly) && file->write(bytes) == bytes.size()
+                && file->flush() && file->commit();
+        systemError = errno;
+        return written;
     });
-    if (!error.isEmpty())
-        return core::Result::failure(error);
+    if (!saved)
+        return core::Result::failure(saveError(*file, path, bytes.size(), systemError));
     return {};
 }
 

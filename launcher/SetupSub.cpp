@@ -78,29 +78,21 @@ QFont fittingFont(const QWidget *cell, const QString &key)
     return keyFont(std::end(keyWordFaces)[-1]);
 }
 
-// Where the game's binding file is, in the game folder (the current directory), found there as
+// Reads the game's binding file in the game folder (the current directory), found there as
 // Windows finds it: VANTORIX.CFG or Vantorix.cfg does as well as vantorix.cfg. In a folder that
 // Windows keeps the game from writing (Program Files) it is the game's own copy, which
 // Windows keeps elsewhere: the file read and the file written are the ones the game uses.
-core::Result findConfig(core::FileSite *site)
-{
-    QString found;
-    const core::Result result = binding::findFile(QDir::current(), &found);
-    if (result)
-        *site = core::siteOf(found);
-    return result;
-}
-
-// Reads the game's binding file; `site`, when given, is set to where it was read and is to be
-// written.
+// `site`, when given, is set to where it was read and is to be written.
 core::Result loadConfig(binding::BindingFile &file, core::FileSite *site = nullptr)
 {
-    core::FileSite found;
-    core::Result loaded = findConfig(&found);
-    if (loaded)
-        loaded = file.load(found.read);
+    QString found;
+    core::Result loaded = binding::findFile(QDir::current(), &found);
+    if (!loaded)
+        return loaded;
+    const core::FileSite where = core::siteOf(found);
+    loaded = file.load(where.read);
     if (loaded && site)
-        *site = found;
+        *site = where;
     return loaded;
 }
 

@@ -75,6 +75,12 @@ def program(name):
 become_subreaper()
 
 
+def children_ignored():
+    """In a child before it runs its program: SIGCHLD ignored, as some parents leave it; the
+    program inherits that."""
+    signal.signal(signal.SIGCHLD, signal.SIG_IGN)
+
+
 def spawn(args, **kwargs):
     """subprocess.Popen in a session (and process group) of its own."""
     return subprocess.Popen(args, start_new_session=True, **kwargs)
@@ -669,11 +675,10 @@ class ProgramTest(unittest.TestCase):
             extra.update(env)
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
-            ignore = (lambda: signal.signal(signal.SIGCHLD, signal.SIG_IGN)) \
-                if ignore_children else None
             self.proc = spawn([*(wrapper or []), program(name)], cwd=self.game,
                               env=self.program_env(extra), stdin=stdin,
-                              stdout=log, stderr=subprocess.STDOUT, preexec_fn=ignore)
+                              stdout=log, stderr=subprocess.STDOUT,
+                              preexec_fn=children_ignored if ignore_children else None)
         self.addCleanup(self._stop_program, self.proc, self.log)
         return self.proc
 

@@ -20,7 +20,6 @@ import json
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tarfile
 import tempfile
@@ -244,10 +243,9 @@ class InRoot:
                                   [os.path.join(self.folder(), name)])
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
-            ignore = (lambda: signal.signal(signal.SIGCHLD, signal.SIG_IGN)) \
-                if ignore_children else None
-            self.proc = e2elib.spawn(command, env=program_env, stdin=stdin, stdout=log,
-                                     stderr=subprocess.STDOUT, preexec_fn=ignore)
+            self.proc = e2elib.spawn(
+                    command, env=program_env, stdin=stdin, stdout=log, stderr=subprocess.STDOUT,
+                    preexec_fn=e2elib.children_ignored if ignore_children else None)
         self.addCleanup(self._stop_program, self.proc, self.log)
         return self.proc
 
