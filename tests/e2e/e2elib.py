@@ -18,7 +18,6 @@ import sys
 import tempfile
 import time
 import unittest
-import xml.etree.ElementTree as ET
 
 from PIL import Image
 
@@ -28,7 +27,6 @@ from program_windows import MAIN_SETUP, SETUP_WINDOW  # noqa: E402
 
 BUILD_DIR = os.environ.get("VANTORIX_BUILD_DIR", "")
 EXAMPLES_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "examples")
-TRANSLATIONS_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "translations")
 SCREEN_W, SCREEN_H = 1024, 768
 YELLOW = (255, 255, 0)
 
@@ -501,12 +499,6 @@ def read_text(image, language="eng", scale=3):
     return " ".join(out.stdout.split()).lower()
 
 
-# The message of a binding file missing from the game folder (core::Messages::readMissing), as
-# the sources write it: %1 the file, %2 the game folder.
-MISSING_FILE = ("Cannot open file %1\nIt is missing from the game folder %2. The game writes "
-                "it when it runs: start the game once, or copy %1 from the game's CD into that "
-                "folder. Then click Setup in the launcher again.")
-
 # The languages error boxes are read in: the language's name, the locale variables of a
 # player's system, the translation chosen (its code, translations/vantorix_<code>.ts) and the
 # language the OCR reads (a tesseract-ocr-* package; with English where the names of files
@@ -526,24 +518,6 @@ BOX_LANGUAGES = [
     ("Italian", {"LC_MESSAGES": "it_IT.UTF-8"}, "it", "ita"),
     ("Ukrainian", {"LANG": "uk_UA.UTF-8"}, "uk", "ukr+eng"),
 ]
-
-
-def translated(source, code):
-    """The translation of the message `source` in translations/vantorix_<code>.ts; `source`
-    itself for English (code "")."""
-    if not code:
-        return source
-    root = ET.parse(os.path.join(TRANSLATIONS_DIR, f"vantorix_{code}.ts")).getroot()
-    for message in root.iter("message"):
-        if message.findtext("source") == source:
-            return message.findtext("translation")
-    raise KeyError(f"vantorix_{code}.ts has no message {source!r}")
-
-
-def missing_file_message(source, code, file):
-    """The message `source` (MISSING_FILE) as the translation `code` has it
-    for `file`, without the game folder's name, whose letters are not the language's."""
-    return translated(source, code).replace("%1", file).replace("%2", "")
 
 
 # The share of a message's characters the OCR must find, in order: misread characters and

@@ -13,6 +13,7 @@ import time
 import unittest
 
 import e2elib
+import messages
 from program_windows import (ERROR_BOX, KEY_WINDOW, MAIN_WINDOW, SETUP_OK, SETUP_PISTOL_KEY,
                              SETUP_WINDOW)
 
@@ -76,8 +77,7 @@ class DiskFull(e2elib.ProgramTest):
         text = e2elib.read_text(self.display.window_shot(
             box, os.path.join(self.workdir, "disk-full.png")))
         # What the player must read: the file, the cause, and that nothing was changed.
-        for words in ("vantorix.cfg", "disk is full", "not been changed"):
-            self.assertIn(words, text)
+        messages.assert_read(self, text, messages.text("saveDiskFull", "vantorix.cfg"))
         # Nothing lost: the file as it was, nothing left beside it, the window still open.
         self.assertEqual(self.cfg(), before)
         self.assertEqual(sorted(os.listdir(self.game)), sorted(os.listdir(e2elib.EXAMPLES_DIR)))

@@ -12,6 +12,7 @@ from collections import Counter
 from PIL import ImageChops
 
 import e2elib
+import messages
 import westonlib
 from program_windows import ERROR_BOX, MAIN_GO, MAIN_SETUP, MAIN_WINDOW
 
@@ -19,9 +20,9 @@ from program_windows import ERROR_BOX, MAIN_GO, MAIN_SETUP, MAIN_WINDOW
 DARK_SHARE = 0.05
 
 
-def check_box(test, name, shot, words, language="eng"):
-    """The error box's picture `shot` is light, free of black blocks, and reads `words` (in
-    the OCR's `language`); returns the text read."""
+def check_box(test, name, shot, message=None, language="eng"):
+    """The error box's picture `shot` is light, free of black blocks, and reads `message` (when
+    given; in the OCR's `language`); returns the text read."""
     shots = os.environ.get("VANTORIX_SHOT_DIR")
     if shots:
         shot.save(os.path.join(shots, f"error_box_{name.replace(' ', '_')}.png"))
@@ -35,8 +36,8 @@ def check_box(test, name, shot, words, language="eng"):
     face, _ = Counter(shot.getdata()).most_common(1)[0]
     test.assertGreater(sum(face) / 3, 200, f"the box's face is {face}")
     text = e2elib.read_text(shot, language)
-    for w in words:
-        test.assertIn(w, text)
+    if message:
+        messages.assert_read(test, text, message)
     return text
 
 
@@ -47,11 +48,11 @@ class ErrorBox(e2elib.ProgramTest):
         time.sleep(0.3)
         return self.display.geometry(wid)[:2]
 
-    def check_box(self, name, words, language="eng"):
+    def check_box(self, name, message=None, language="eng"):
         box = self.display.window(ERROR_BOX.name)
         time.sleep(0.5)
         return check_box(self, name, self.display.window_shot(
-            box, os.path.join(self.workdir, f"{name}.png")), words, language)
+            box, os.path.join(self.workdir, f"{name}.png")), message, language)
 
     def open_setup_without_binding_file(self, env=None):
         os.remove(os.path.join(self.game, "vantorix.cfg"))
@@ -60,16 +61,16 @@ class ErrorBox(e2elib.ProgramTest):
 
     def check_missing_file_box(self, name, env, code, ocr):
         """The box of the missing binding file, in the language of the locale variables `env`:
-        a reader of `ocr` reads the message of translations/vantorix_<code>.ts in it."""
+        a reader of `ocr` reads the message in the translation `code` in it, not the English
+        one."""
         self.open_setup_without_binding_file(env)
-        message = e2elib.missing_file_message(e2elib.MISSING_FILE, code, "vantorix.cfg")
-        text = self.check_box(f"setup window in {name}", (), ocr)
-        share = e2elib.share_read(text, message)
-        sys.stderr.write(f"{name}: {share:.0%} of the message read: {text}\n")
-        self.assertGreater(share, e2elib.READ_SHARE, f"read: {text}")
+        # The game folder's name left out: its letters are not the language's.
+        message = messages.text("readMissingInGameFolder", "vantorix.cfg", "", language=code)
+        text = self.check_box(f"setup window in {name}", language=ocr)
+        messages.assert_read(self, text, message, e2elib.READ_SHARE)
         if code:
-            english = e2elib.MISSING_FILE.split("%1")[0].lower()
-            self.assertNotIn(english.strip(), text)
+            english = messages.text("readMissingInGameFolder", "vantorix.cfg", "")
+            self.assertNotIn(english.splitlines()[0].lower(), text)
 
     # The box's message in each language: a test of its own for each one (see the end).
     def test_box_over_the_setup_window(self):
@@ -80,8 +81,7 @@ class ErrorBox(e2elib.ProgramTest):
         os.remove(os.path.join(self.bindir, "wine"))
         x, y = self.launcher(env={"PATH": self.bindir})
         self.display.click(x + MAIN_GO.centre[0], y + MAIN_GO.centre[1])
-        self.check_box("main window", ("the game did not start",
-                                       "need wine to run, and wine is not installed"))
+        self.check_box("main window", messages.text("noWine", "3dfxrun.bat"))
 
 
 def _add_language_tests():
@@ -121,7 +121,7 @@ class ErrorBoxOnWayland(westonlib.LauncherTest):
         self.assert_placed((left, top, right - left, bottom - top),
                            (x, y, *westonlib.MAIN.image.size))
         check_box(self, "setup window on Wayland", shot.crop(area),
-                  ("cannot open file vantorix.cfg", "it is missing from the game folder"))
+                  messages.text("readMissingInGameFolder", "vantorix.cfg", self.game))
 
 
 if __name__ == "__main__":

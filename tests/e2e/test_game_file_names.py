@@ -10,6 +10,7 @@ import os
 import time
 
 import e2elib
+import messages
 from program_windows import (ERROR_BOX, KEY_WINDOW, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_SETUP,
                              MAIN_WINDOW, SETUP_OK, SETUP_PISTOL_CELL,
                              SETUP_PISTOL_KEY, SETUP_SNIPE_CELL, SETUP_WINDOW)
@@ -169,10 +170,8 @@ class GameFileNames(e2elib.ProgramTest):
         # with nothing read and so nothing to save, closes the window without a word.
         self.open_setup()
         text = self.error_box_text("two-names-setup")
-        for words in ("cannot open file vantorix.cfg",
-                      "holds both vantorix.cfg and vantorix.cfg",
-                      "keep one of them"):
-            self.assertIn(words, text)
+        messages.assert_read(self, text, messages.text(
+            "sameFileNames", "vantorix.cfg", self.game, "VANTORIX.CFG", "vantorix.cfg"))
         x, y, _, _ = self.display.geometry(self.display.window(SETUP_WINDOW.name))
         self.click((x, y), SETUP_OK.centre)
         self.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
@@ -182,9 +181,8 @@ class GameFileNames(e2elib.ProgramTest):
         # Start: the same for the batch file; nothing is started, the launcher stays.
         self.click(self.origin, MAIN_GO.centre)
         text = self.error_box_text("two-names-start")
-        for words in ("cannot open file 3dfxrun.bat", "holds both 3dfxrun.bat and 3dfxrun.bat",
-                      "keep one of them"):
-            self.assertIn(words, text)
+        messages.assert_read(self, text, messages.text(
+            "sameFileNames", "3dfxrun.bat", self.game, "3DFXRUN.BAT", "3dfxrun.bat"))
         time.sleep(0.5)
         self.assertEqual(self.started(), [])
         self.assertIsNone(self.proc.poll())

@@ -8,6 +8,7 @@ import os
 import time
 
 import e2elib
+import messages
 from program_windows import ERROR_BOX, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_WINDOW
 # The launcher's grace time for Wine, in seconds (BatchFile::graceTimeMs).
 GRACE = 3.0
@@ -128,9 +129,12 @@ class Start(e2elib.ProgramTest):
             time.sleep(0.3)
             text = e2elib.read_text(self.display.window_shot(
                 box, os.path.join(self.workdir, f"wine-failed-{start}.png")))
-            for words in ("the game did not start", "while running 3dfxrun.bat",
-                          f"wine: start {start}: cannot use the prefix", "wine.log"):
-                self.assertIn(words, text)
+            log = os.path.join(self.state, "vantorix-frontend", "wine.log")
+            messages.assert_read(self, text, messages.text(
+                "wineEnded", "3dfxrun.bat", 1, 0, "", log,
+                "wine: starting", f"wine: start {start}: cannot use the prefix"))
+            # Wine's lines of this start, not of the one before.
+            self.assertIn(f"start {start}:", text)
             # The log has all that this start printed, and nothing of the one before.
             self.assertEqual(self.wine_log(),
                              f"wine: starting\nwine: start {start}: cannot use the prefix\n")

@@ -10,6 +10,7 @@ import sys
 import time
 
 import e2elib
+import messages
 from program_windows import ERROR_BOX, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_WINDOW
 
 # Creating a prefix takes seconds to a minute or two on a slow machine; a prefix that is
@@ -89,9 +90,11 @@ class RealWine(e2elib.ProgramTest):
         # Wine's own words, as the log has them too.
         log = self.wine_log()
         self.assertIn("not a directory", log.lower())
-        for words in ("the game did not start", "while running 3dfxrun.bat", "not a directory",
-                      "wine.log"):
-            self.assertIn(words, text)
+        # Wine refuses a prefix that is no folder with status 1 and one line, which the box
+        # shows as it is.
+        logname = os.path.join(self.state, "vantorix-frontend", "wine.log")
+        messages.assert_read(self, text, messages.text(
+            "wineEnded", "3dfxrun.bat", 1, 0, "", logname, log.strip()))
         self.assertIsNone(self.proc.poll())
         self.assertTrue(self.display.visible(MAIN_WINDOW.name))
         self.assertTrue(os.path.isfile(prefix))

@@ -13,6 +13,7 @@ import time
 
 import winelib  # first: it puts the Linux tests' helpers within reach
 import e2elib  # noqa: E402
+import messages  # noqa: E402
 from program_windows import LAUNCHER_TITLE, MAIN_EXIT  # noqa: E402
 
 HOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "holder", "holder.c")
@@ -146,10 +147,8 @@ class GameFile(winelib.LauncherTest):
         self.display.click(setup[0] + winelib.SETUP_OK.centre[0],
                            setup[1] + winelib.SETUP_OK.centre[1])
         text = self.error_box()
-        # Wine's small face makes the OCR read vantorix.cfg as vantorix.ctg at times.
-        for words in ("cannot save file vantorix", "another program has the file open",
-                      "has not been changed", "click ok in the setup window again"):
-            self.assertIn(words, text)
+        # Wine's Restart Manager names no program that holds a file.
+        messages.assert_read(self, text, messages.text("saveHeld", "vantorix.cfg"))
         self.assertEqual(self.cfg(), before)
         self.display.key("Return")
         self.wait_until(lambda: not self.key_dialogs(), message="the error box did not close")
@@ -171,10 +170,8 @@ class GameFile(winelib.LauncherTest):
         self.display.click(setup[0] + winelib.SETUP_OK.centre[0],
                            setup[1] + winelib.SETUP_OK.centre[1])
         text = self.error_box()
-        for words in ("cannot save file vantorix", "not been changed",
-                      "copy the game to a folder of your own"):
-            self.assertIn(words, text)
-        self.assertNotIn("click ok", text)
+        messages.assert_read(self, text, messages.text(
+            "saveRefused", "vantorix.cfg", "C:\\Games\\Vantorix"))
         self.assertEqual(self.cfg(), before)
         self.display.key("Return")
         self.wait_until(lambda: not self.key_dialogs(), message="the error box did not close")

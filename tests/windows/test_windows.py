@@ -14,6 +14,7 @@ from PIL import ImageChops
 
 import winelib  # first: it puts the Linux tests' helpers within reach
 import e2elib  # noqa: E402
+import messages  # noqa: E402
 from program_windows import (LAUNCHER_TITLE, MAIN_GO, MAIN_SETUP, MAIN_WINDOW,  # noqa: E402
                              SPLASH_SCREENS, SPLASH_TITLE)
 from winelib import YELLOW  # noqa: E402
@@ -141,7 +142,7 @@ class Launcher(winelib.LauncherTest):
 
     def check_box_in_language(self, name, locale, code, ocr):
         """The error box of the missing binding file on a system of `locale`: a reader of
-        `ocr` reads the message of translations/vantorix_<code>.ts in it."""
+        `ocr` reads the message in the translation `code` in it, not the English one."""
         # Wine takes the user's language from the locale, which the machine running the tests
         # need not have: one made for the test.
         locales = os.path.join(self.workdir, "locales")
@@ -159,11 +160,13 @@ class Launcher(winelib.LauncherTest):
             screen.save(os.path.join(shots, f"windows_error_box_{code}.png"))
         # The box alone, with its frame (openbox's, the title in English): what changed.
         shot = screen.crop(ImageChops.difference(before, screen).getbbox())
-        message = e2elib.missing_file_message(e2elib.MISSING_FILE, code, "vantorix.cfg")
+        # The game folder's name left out: its letters are not the language's.
+        message = messages.text("readMissingInGameFolder", "vantorix.cfg", "", language=code)
         share, text = e2elib.best_read(shot, ocr, message)
         sys.stderr.write(f"{name}: {share:.0%} of the message read: {text}\n")
         self.assertGreater(share, e2elib.READ_SHARE, f"read: {text}")
-        self.assertNotIn("cannot open", text)
+        english = messages.text("readMissingInGameFolder", "vantorix.cfg", "")
+        self.assertNotIn(english.splitlines()[0].lower(), text)
 
     # The box's message in each language: a test of its own for each one (see the end).
 
