@@ -5,8 +5,9 @@
 
 namespace {
 
-// The timer's interval asks for "as often as the platform allows", which must not become a
-// thousand ticks a second: at most 64 (one tick every 15.625 ms, so every 16 ms here).
+// The box ticks every 16 ms, a fixed interval: the credits' speed was made for the 64 ticks a
+// second (one every 15.625 ms) that a timer asking for every millisecond gets from Windows'
+// default timer, and Qt would honour a millisecond everywhere, a thousand ticks a second.
 constexpr int shortestTickMs = 16;
 
 } // namespace
@@ -18,6 +19,7 @@ TScrollingCreditsBox::TScrollingCreditsBox(QWidget *parent)
     // The panel paints its whole background, so a tick can move the pixels already on
     // screen and only the strip uncovered at the bottom needs painting.
     setAutoFillBackground(true);
+    // The box's own size, which a window's stored design replaces with its own.
     resize(161, 129);
 
     Timer = new QTimer(this);
