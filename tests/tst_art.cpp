@@ -6,7 +6,11 @@
 
 #include "launcher/SetupMain.h"
 #include "launcher/SetupSub.h"
+#include "tests/designsize.h"
 #include "tests/sourcedir.h"
+#include "ui_SetupMain.h"
+#include "ui_SetupSub.h"
+#include "ui_splashscreen.h"
 
 #include <QFile>
 #include <QImage>
@@ -204,15 +208,21 @@ void TestArt::pictureFormats_data()
 
     const QString paletted = QStringLiteral("PNG 8 3");
     const QString withAlpha = QStringLiteral("PNG 8 6");
-    QTest::newRow("main") << QStringLiteral(":/launcher/main.png") << QSize(406, 180) << paletted;
-    QTest::newRow("setup") << QStringLiteral(":/launcher/setup.png") << QSize(550, 250) << paletted;
-    QTest::newRow("pointer") << QStringLiteral(":/launcher/pointer.png") << QSize(32, 32) << withAlpha;
+    // The window pictures are as large as the windows their designs describe.
+    QTest::newRow("main") << QStringLiteral(":/launcher/main.png")
+                          << testsupport::designedSize<Ui::TVantorixSetupMain>() << paletted;
+    QTest::newRow("setup") << QStringLiteral(":/launcher/setup.png")
+                           << testsupport::designedSize<Ui::TSetupSubForm>() << paletted;
+    QTest::newRow("pointer") << QStringLiteral(":/launcher/pointer.png") << QSize(32, 32)
+                             << withAlpha;
     QTest::newRow("icon32") << QStringLiteral(":/icon32.png") << QSize(32, 32) << withAlpha;
     QTest::newRow("icon256") << QStringLiteral(":/icon256.png") << QSize(256, 256) << withAlpha;
-    // The splash screens: 24 bits a pixel, in the format the program decodes fastest.
+    // The splash screens, each filling its window: 24 bits a pixel, in the format the
+    // program decodes fastest.
     for (int i = 1; i <= 3; ++i)
-        QTest::addRow("splash%d", i) << sourceAssets + QStringLiteral("splash/splash%1.bmp").arg(i)
-                                     << QSize(640, 480) << QStringLiteral("BMP 24");
+        QTest::addRow("splash%d", i)
+                << sourceAssets + QStringLiteral("splash/splash%1.bmp").arg(i)
+                << testsupport::designedSize<Ui::TSplashScreen>() << QStringLiteral("BMP 24");
 }
 
 void TestArt::pictureFormats()
