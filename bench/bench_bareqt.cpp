@@ -75,6 +75,8 @@ int main(int argc, char **argv)
             QDialog window(nullptr, Qt::Window | Qt::FramelessWindowHint);
             Ui::TVantorixSetupMain ui;
             ui.setupUi(&window);
+            // The design's layout makes the picture after the controls; it lies below them.
+            ui.Background->lower();
             if (launcherFonts)
                 setLauncherFonts(&window);
             window.setWindowTitle(launcherFonts ? QStringLiteral("BareQtLauncherFonts")

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -110,6 +111,13 @@ Form::Form(QWidget *parent)
 void Form::designLoaded()
 {
     setFixedSize(size());
+    if (QLayout *pictureLayout = layout()) {
+        // uic makes a layout's widgets after the window's other controls: over them.
+        for (int i = 0; i < pictureLayout->count(); ++i)
+            if (QWidget *picture = pictureLayout->itemAt(i)->widget())
+                picture->lower();
+        pictureLayout->activate();
+    }
 }
 
 bool Form::alwaysOnTop() const

@@ -48,7 +48,10 @@ protected:
     virtual void FormKeyDown(int key) { Q_UNUSED(key); }
     virtual void FormKeyPress(char key) { Q_UNUSED(key); }
 
-    // Fixes the size to the one the design gave; called by each window after setupUi().
+    // Fixes the size to the one the design gave; called by each window after setupUi(). A
+    // window whose design has a layout gives it its picture alone, which fills the window
+    // (its size then written once, in the window's geometry): the picture is put at once
+    // where the layout places it, below the controls, which keep their own places.
     void designLoaded();
 
     void showEvent(QShowEvent *event) override;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "launcher/About.h"
 #include "controls/cbox.h"
 #include "forms/clicklabel.h"
+#include "launcher/About.h"
 #include "launcher/pointer.h"
+#include "tests/designsize.h"
 #include "tests/launcherfixture.h"
 #include "tests/modaldriver.h"
+#include "ui_About.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -224,7 +226,7 @@ void TestAbout::textFitsItsControls()
 void TestAbout::windowDesign()
 {
     QCOMPARE(m_launcher.about->windowTitle(), QStringLiteral("About..."));
-    QCOMPARE(m_launcher.about->size(), QSize(242, 153));
+    QCOMPARE(m_launcher.about->size(), testsupport::designedSize<Ui::TAboutForm>());
     QCOMPARE(m_launcher.about->minimumSize(), m_launcher.about->maximumSize());
     QVERIFY(m_launcher.about->alwaysOnTop());
     QCOMPARE(control<QLabel>("WeaponLabel")->text(), QStringLiteral("Kestrel Forge"));

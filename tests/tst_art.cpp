@@ -6,7 +6,11 @@
 
 #include "launcher/SetupMain.h"
 #include "launcher/SetupSub.h"
+#include "tests/designsize.h"
 #include "tests/sourcedir.h"
+#include "ui_SetupMain.h"
+#include "ui_SetupSub.h"
+#include "ui_splashscreen.h"
 
 #include <QFile>
 #include <QImage>
@@ -204,15 +208,21 @@ void TestArt::pictureFormats_data()
 
     const QString paletted = QStringLiteral("PNG 8 3");
     const QString withAlpha = QStringLiteral("PNG 8 6");
-    QTest::newRow("main") << QStringLiteral(":/launcher/main.png") << QSize(406, 180) << paletted;
-    QTest::newRow("setup") << QStringLiteral(":/launcher/setup.png") << QSize(550, 250) << paletted;
-    QTest::newRow("pointer") << QStringLiteral(":/launcher/pointer.png") << QSize(32, 32) << withAlpha;
+    // The window pictures are as large as the windows their designs describe.
+    QTest::newRow("main") << QStringLiteral(":/launcher/main.png")
+                          << testsupport::designedSize<Ui::TVantorixSetupMain>() << paletted;
+    QTest::newRow("setup") << QStringLiteral(":/launcher/setup.png")
+                           << testsupport::designedSize<Ui::TSetupSubForm>() << paletted;
+    QTest::newRow("pointer") << QStringLiteral(":/launcher/pointer.png") << QSize(32, 32)
+                             << withAlpha;
     QTest::newRow("icon32") << QStringLiteral(":/icon32.png") << QSize(32, 32) << withAlpha;
     QTest::newRow("icon256") << QStringLiteral(":/icon256.png") << QSize(256, 256) << withAlpha;
-    // The splash screens: 24 bits a pixel, in the format the program decodes fastest.
+    // The splash screens, each filling its window: 24 bits a pixel, in the format the
+    // program decodes fastest.
     for (int i = 1; i <= 3; ++i)
-        QTest::addRow("splash%d", i) << sourceAssets + QStringLiteral("splash/splash%1.bmp").arg(i)
-                                     << QSize(640, 480) << QStringLiteral("BMP 24");
+        QTest::addRow("splash%d", i)
+                << sourceAssets + QStringLiteral("splash/splash%1.bmp").arg(i)
+                << testsupport::designedSize<Ui::TSplashScreen>() << QStringLiteral("BMP 24");
 }
 
 void TestArt::pictureFormats()
@@ -300,23 +310,31 @@ void TestArt::cutOuts_data()
     // "top-left" or "top-right": only the triangle of a square area at that corner.
     QTest::addColumn<QString>("corner");
 
+    // The art keeps its parts to the edges of the window: places at the right or the
+    // bottom are taken from there.
     const QString main = QStringLiteral("main");
+    const QSize m = m_windows.at(main).widget->size();
     QTest::newRow("main: top-left corner")
             << main << QRect(0, 0, 14, 14) << QStringLiteral("top-left");
     QTest::newRow("main: top-right corner")
-            << main << QRect(392, 0, 14, 14) << QStringLiteral("top-right");
+            << main << QRect(m.width() - 14, 0, 14, 14) << QStringLiteral("top-right");
     QTest::newRow("main: notch left of the crest") << main << QRect(66, 0, 20, 30) << QString();
-    QTest::newRow("main: notch right of the crest") << main << QRect(320, 0, 20, 30) << QString();
-    QTest::newRow("main: left of the control strip") << main << QRect(0, 126, 8, 54) << QString();
-    QTest::newRow("main: below the control strip") << main << QRect(0, 177, 406, 3) << QString();
-    QTest::newRow("main: right column") << main << QRect(405, 0, 1, 180) << QString();
+    QTest::newRow("main: notch right of the crest")
+            << main << QRect(m.width() - 86, 0, 20, 30) << QString();
+    QTest::newRow("main: left of the control strip")
+            << main << QRect(0, m.height() - 54, 8, 54) << QString();
+    QTest::newRow("main: below the control strip")
+            << main << QRect(0, m.height() - 3, m.width(), 3) << QString();
+    QTest::newRow("main: right column") << main << QRect(m.width() - 1, 0, 1, m.height()) << QString();
 
     const QString setup = QStringLiteral("setup");
+    const int setupWidth = m_windows.at(setup).widget->width();
     QTest::newRow("setup: left of the emblem") << setup << QRect(0, 0, 6, 34) << QString();
     QTest::newRow("setup: above the plate") << setup << QRect(130, 0, 160, 32) << QString();
-    QTest::newRow("setup: above the title tab") << setup << QRect(320, 0, 230, 8) << QString();
+    QTest::newRow("setup: above the title tab")
+            << setup << QRect(setupWidth - 230, 0, 230, 8) << QString();
     QTest::newRow("setup: top-right corner")
-            << setup << QRect(531, 8, 19, 19) << QStringLiteral("top-right");
+            << setup << QRect(setupWidth - 19, 8, 19, 19) << QStringLiteral("top-right");
 }
 
 void TestArt::cutOuts()
@@ -345,11 +363,13 @@ void TestArt::dragPoints_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QPoint>("point");
 
+    const int mainWidth = m_windows.at(QStringLiteral("main")).widget->width();
+    const int setupWidth = m_windows.at(QStringLiteral("setup")).widget->width();
     QTest::newRow("main: left wing") << QStringLiteral("main") << QPoint(38, 26);
-    QTest::newRow("main: viewport") << QStringLiteral("main") << QPoint(202, 96);
-    QTest::newRow("main: right wing") << QStringLiteral("main") << QPoint(367, 26);
+    QTest::newRow("main: viewport") << QStringLiteral("main") << QPoint((mainWidth - 1) / 2, 96);
+    QTest::newRow("main: right wing") << QStringLiteral("main") << QPoint(mainWidth - 39, 26);
     QTest::newRow("setup: plate") << QStringLiteral("setup") << QPoint(250, 70);
-    QTest::newRow("setup: title tab") << QStringLiteral("setup") << QPoint(460, 72);
+    QTest::newRow("setup: title tab") << QStringLiteral("setup") << QPoint(setupWidth - 90, 72);
 }
 
 // Where a press drags the window: art, with no control over it.

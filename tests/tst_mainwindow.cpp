@@ -4,8 +4,10 @@
 #include "forms/clicklabel.h"
 #include "forms/translations.h"
 #include "launcher/pointer.h"
+#include "tests/designsize.h"
 #include "tests/launcherfixture.h"
 #include "tests/modaldriver.h"
+#include "ui_SetupMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,7 +156,7 @@ void TestMainWindow::entryMakesTheMainWindowOwningTheOthers()
     QCOMPARE(m_launcher.keyCapture->parent(), m_launcher.setup);
     for (forms::Form *window : std::initializer_list<forms::Form *> {m_launcher.setup, m_launcher.about, m_launcher.keyCapture})
         QVERIFY(window->isWindow() && !window->isVisible());
-    QCOMPARE(m_launcher.main->size(), QSize(406, 180));
+    QCOMPARE(m_launcher.main->size(), testsupport::designedSize<Ui::TVantorixSetupMain>());
     QCOMPARE(m_launcher.main->windowTitle(), QStringLiteral("Vantorix Launcher"));
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "forms/clicklabel.h"
-#include "splash/splashscreen.h"
 #include "splash/entry.h"
+#include "splash/splashscreen.h"
+#include "tests/designsize.h"
+#include "ui_splashscreen.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -196,8 +198,9 @@ void TestSplash::screensAsDesigned()
     QVERIFY(form->alwaysOnTop());
     QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(form->minimumSize(), QSize(640, 480));
-    QCOMPARE(form->maximumSize(), QSize(640, 480));
+    const QSize designed = testsupport::designedSize<Ui::TSplashScreen>();
+    QCOMPARE(form->minimumSize(), designed);
+    QCOMPARE(form->maximumSize(), designed);
 
     // Shown, it is centred whatever its designed position, and its picture fills it: this
     // screen's own art.
@@ -206,7 +209,7 @@ void TestSplash::screensAsDesigned()
     QCOMPARE(form->geometry().center(), area.center());
     QVERIFY(picture(form));
     const QImage expected(art);
-    QCOMPARE(expected.size(), QSize(640, 480));
+    QCOMPARE(expected.size(), designed);
     QCOMPARE(form->grab().toImage().convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
     form->hide();

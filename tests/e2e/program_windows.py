@@ -72,10 +72,29 @@ def design(path):
         r = widget.find("property[@name='geometry']/rect")
         return Rect(*(int(r.find(k).text) for k in ("x", "y", "width", "height")))
 
+    controls = {}
+
+    def read_children(parent, area):
+        """The controls held by `parent`, which fills `area` of the window: by their own
+        geometry, or the whole area for the one widget of a layout without margins."""
+        for child in parent.findall("widget"):
+            if child.find("property[@name='geometry']") is not None:
+                r = rect(child)
+                controls[child.get("name")] = r = Rect(area.x + r.x, area.y + r.y, r.w, r.h)
+                read_children(child, r)
+        for layout in parent.findall("layout"):
+            margins = {p.get("name"): p.findtext("number") for p in layout.findall("property")}
+            items = layout.findall("item/widget")
+            if len(items) != 1 or any(margins.get(f"{side}Margin") != "0"
+                                      for side in ("left", "top", "right", "bottom")):
+                raise ValueError(f"{path}: layout {layout.get('name')}: only a layout without "
+                                 "margins holding a single widget is understood")
+            controls[items[0].get("name")] = area
+            read_children(items[0], area)
+
     caption = window.find("property[@name='windowTitle']/string").text
-    controls = {w.get("name"): rect(w) for w in window.iter("widget")
-                if w is not window and w.find("property[@name='geometry']") is not None}
     bounds = rect(window)
+    read_children(window, Rect(0, 0, bounds.w, bounds.h))
     return Design(caption, (bounds.w, bounds.h), controls)
 
 

@@ -7,8 +7,9 @@
 // Reads the launcher's window designs (launcher/SetupMain.ui, launcher/SetupSub.ui under
 // the source folder) and (re)writes, under the output folder (default: the source
 // folder's assets/):
-//     launcher/main.png     406 x 180, 8-bit paletted, yellow (255,255,0) = outside the window
-//     launcher/setup.png    550 x 250, 8-bit paletted, same mask rule
+//     launcher/main.png     the size of its window, 8-bit paletted, yellow (255,255,0) =
+//                           outside the window
+//     launcher/setup.png    the size of its window, 8-bit paletted, same mask rule
 //     launcher/pointer.png  32 x 32 ARGB cursor, hotspot at pixel (0, 0)
 //     icon32.png, icon256.png
 //     splash/splash1.bmp .. splash3.bmp   640 x 480, 24-bit BMP

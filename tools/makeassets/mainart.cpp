@@ -19,18 +19,42 @@ const WindowControls mainControls {
          {QStringLiteral("CloseSetup"), QStringLiteral("Exit")}},
 };
 
-Outline mainOutline()
+// Where the parts of the art sit in a window of a given size. The plate is symmetric: the
+// wings keep to the side edges, the title crest and what is drawn around it to the middle,
+// the control deck and the viewport's lower edge to the bottom edge.
+struct Frame
 {
-    // A plate symmetric about x = 202.5 (edge 0..405): chamfered top corners,
-    // a wing on each side, a notch, and the raised title crest in the middle.
-    // The control strip along the bottom starts 8 px in on the left.
-    Outline outline(406, 180);
+    explicit Frame(QSize size)
+        : width(size.width())
+        , height(size.height())
+        , centre((width - 1) / 2.0)
+    { }
+
+    // x in from the left edge, mirrored to the right edge; the edges are 0 and width - 1.
+    double fromRight(double x) const { return width - 1 - x; }
+    // x from the middle of the window.
+    double mid(double dx) const { return centre + dx; }
+    // y up from the bottom edge.
+    double fromBottom(double y) const { return height - y; }
+
+    int width;
+    int height;
+    double centre;
+};
+
+Outline mainOutline(const Frame &f)
+{
+    // Chamfered top corners, a wing on each side, a notch, and the raised title crest in
+    // the middle. The control strip along the bottom starts 8 px in on the left.
+    Outline outline(f.width, f.height);
     QPolygonF plate;
-    plate << QPointF(0, 118) << QPointF(0, 38) << QPointF(26, 12) << QPointF(54, 12)
-          << QPointF(64, 40) << QPointF(88, 40) << QPointF(104, 4) << QPointF(108, 0)
-          << QPointF(297, 0) << QPointF(301, 4) << QPointF(317, 40) << QPointF(341, 40)
-          << QPointF(351, 12) << QPointF(379, 12) << QPointF(405, 38) << QPointF(405, 177)
-          << QPointF(8, 177) << QPointF(8, 126);
+    plate << QPointF(0, f.fromBottom(62)) << QPointF(0, 38) << QPointF(26, 12) << QPointF(54, 12)
+          << QPointF(64, 40) << QPointF(f.mid(-114.5), 40) << QPointF(f.mid(-98.5), 4)
+          << QPointF(f.mid(-94.5), 0) << QPointF(f.mid(94.5), 0) << QPointF(f.mid(98.5), 4)
+          << QPointF(f.mid(114.5), 40) << QPointF(f.fromRight(64), 40)
+          << QPointF(f.fromRight(54), 12) << QPointF(f.fromRight(26), 12)
+          << QPointF(f.fromRight(0), 38) << QPointF(f.fromRight(0), f.fromBottom(3))
+          << QPointF(8, f.fromBottom(3)) << QPointF(8, f.fromBottom(54));
     outline.add(plate);
     return outline;
 }
@@ -44,17 +68,21 @@ QStringList mainArtControls()
 
 QImage makeMainArt(const UiForm &form)
 {
-    const std::vector<quint8> inside = mainOutline().bits();
-    QImage img(406, 180, QImage::Format_RGB32);
+    const Frame f(form.size());
+    const std::vector<quint8> inside = mainOutline(f).bits();
+    QImage img(form.size(), QImage::Format_RGB32);
     img.fill(qRgb(40, 44, 52));
     fillMetal(img, img.rect(), rgb(70, 78, 92), 11u);
 
     // The viewport: deep space with a rising alien world.
     QPolygonF view;
-    view << QPointF(12, 56) << QPointF(20, 48) << QPointF(96, 48) << QPointF(100, 52)
-         << QPointF(305, 52) << QPointF(309, 48) << QPointF(385, 48) << QPointF(393, 56)
-         << QPointF(393, 98) << QPointF(387, 102) << QPointF(326, 102) << QPointF(320, 108)
-         << QPointF(320, 130) << QPointF(316, 134) << QPointF(20, 134) << QPointF(12, 126);
+    view << QPointF(12, 56) << QPointF(20, 48) << QPointF(f.mid(-106.5), 48)
+         << QPointF(f.mid(-102.5), 52) << QPointF(f.mid(102.5), 52) << QPointF(f.mid(106.5), 48)
+         << QPointF(f.fromRight(20), 48) << QPointF(f.fromRight(12), 56)
+         << QPointF(f.fromRight(12), f.fromBottom(82)) << QPointF(f.fromRight(18), f.fromBottom(78))
+         << QPointF(f.fromRight(79), f.fromBottom(78)) << QPointF(f.fromRight(85), f.fromBottom(72))
+         << QPointF(f.fromRight(85), f.fromBottom(50)) << QPointF(f.fromRight(89), f.fromBottom(46))
+         << QPointF(20, f.fromBottom(46)) << QPointF(12, f.fromBottom(54));
     const QPainterPath viewPath = polygonPath(view);
     {
         QImage space(img.size(), QImage::Format_RGB32);
@@ -74,7 +102,7 @@ QImage makeMainArt(const UiForm &form)
         world.texScale = 2.6;
         world.haze = 0.06;
         world.seed = 4u;
-        drawPlanet(space, 60, 196, 118, world);
+        drawPlanet(space, 60, f.fromBottom(-16), 118, world);
         PlanetLook moon;
         moon.deep = rgb(40, 20, 30);
         moon.mid = rgb(130, 70, 60);
@@ -87,7 +115,7 @@ QImage makeMainArt(const UiForm &form)
         moon.haze = 0.12;
         moon.rim = 0.6;
         moon.seed = 8u;
-        drawPlanet(space, 180, 84, 9, moon);
+        drawPlanet(space, f.mid(-22.5), 84, 9, moon);
         PlanetLook giant;
         giant.deep = rgb(40, 18, 54);
         giant.mid = rgb(130, 80, 150);
@@ -100,10 +128,11 @@ QImage makeMainArt(const UiForm &form)
         giant.haze = 0.08;
         giant.rim = 0.7;
         giant.seed = 31u;
-        drawRing(space, 352, 76, 30, 0.28, rgb(190, 160, 200), false, 15);
-        drawPlanet(space, 352, 76, 15, giant);
-        drawRing(space, 352, 76, 30, 0.28, rgb(190, 160, 200), true, 15);
-        addFlare(space, 236, 66, 5, rgb(120, 160, 255), 1.4);
+        const double giantX = f.fromRight(53);
+        drawRing(space, giantX, 76, 30, 0.28, rgb(190, 160, 200), false, 15);
+        drawPlanet(space, giantX, 76, 15, giant);
+        drawRing(space, giantX, 76, 30, 0.28, rgb(190, 160, 200), true, 15);
+        addFlare(space, f.mid(33.5), 66, 5, rgb(120, 160, 255), 1.4);
         QPainter p(&img);
         p.setClipPath(viewPath);
         p.drawImage(0, 0, space);
@@ -119,16 +148,16 @@ QImage makeMainArt(const UiForm &form)
     // Scanline glass sheen over the viewport.
     p.save();
     p.setClipPath(viewPath);
-    QLinearGradient sheen(QPointF(0, 48), QPointF(0, 134));
+    QLinearGradient sheen(QPointF(0, 48), QPointF(0, f.fromBottom(46)));
     sheen.setColorAt(0, QColor(140, 180, 255, 34));
     sheen.setColorAt(0.3, QColor(140, 180, 255, 0));
-    p.fillRect(QRectF(0, 48, 406, 90), sheen);
+    p.fillRect(QRectF(0, 48, f.width, f.fromBottom(42) - 48), sheen);
     p.restore();
 
     // Wings: vents, warning stripes, rivets, lamps.
     for (int side = 0; side < 2; ++side) {
         const bool left = side == 0;
-        auto mx = [left](double x) { return left ? x : 405.0 - x; };
+        auto mx = [left, &f](double x) { return left ? x : f.fromRight(x); };
         QPainterPath seam;
         seam.moveTo(mx(6), 40);
         seam.lineTo(mx(30), 16);
@@ -139,17 +168,18 @@ QImage makeMainArt(const UiForm &form)
         if (left)
             drawVents(p, QPointF(22, 23), 5, 3.0, 12, 6.0, -3.0);
         else
-            drawVents(p, QPointF(359, 23), 5, 3.0, 12, 6.0, 3.0);
+            drawVents(p, QPointF(f.fromRight(46), 23), 5, 3.0, 12, 6.0, 3.0);
         drawRivet(p, QPointF(mx(5), 52), 1.8);
-        drawRivet(p, QPointF(mx(5), 112), 1.8);
+        drawRivet(p, QPointF(mx(5), f.fromBottom(68)), 1.8);
         drawRivet(p, QPointF(mx(31), 19), 1.6);
         drawLamp(p, QPointF(mx(72), 46), left ? QColor(255, 70, 40) : QColor(60, 220, 120), 1.4);
     }
 
     // The crest plate carrying the title.
     QPolygonF crest;
-    crest << QPointF(92, 46) << QPointF(108, 8) << QPointF(112, 4) << QPointF(293, 4)
-          << QPointF(297, 8) << QPointF(313, 46) << QPointF(290, 50) << QPointF(115, 50);
+    crest << QPointF(f.mid(-110.5), 46) << QPointF(f.mid(-94.5), 8) << QPointF(f.mid(-90.5), 4)
+          << QPointF(f.mid(90.5), 4) << QPointF(f.mid(94.5), 8) << QPointF(f.mid(110.5), 46)
+          << QPointF(f.mid(87.5), 50) << QPointF(f.mid(-87.5), 50);
     const QPainterPath crestPath = polygonPath(crest);
     {
         QLinearGradient g(QPointF(0, 4), QPointF(0, 50));
@@ -158,15 +188,15 @@ QImage makeMainArt(const UiForm &form)
         p.fillPath(crestPath, g);
         p.strokePath(crestPath.translated(0.7, 0.8), QPen(QColor(200, 210, 226, 110), 1.0));
         p.strokePath(crestPath, QPen(QColor(4, 5, 8), 1.4));
-        drawRivet(p, QPointF(114, 9), 1.5);
-        drawRivet(p, QPointF(291, 9), 1.5);
+        drawRivet(p, QPointF(f.mid(-88.5), 9), 1.5);
+        drawRivet(p, QPointF(f.mid(88.5), 9), 1.5);
     }
 
     // Title.
     QPainterPath title = textPath(QStringLiteral("VANTORIX"), artFont(48, QFont::Black, 1.0));
-    title = fitPath(title, QRectF(110, 9, 186, 34), -0.14);
+    title = fitPath(title, QRectF(f.mid(-92.5), 9, 186, 34), -0.14);
     QPainterPath cut;
-    cut.addRect(QRectF(100, 27.2, 210, 1.3));
+    cut.addRect(QRectF(f.mid(-102.5), 27.2, 210, 1.3));
     const QPainterPath titleCut = title.subtracted(cut);
     drawGlow(p, title, QColor(255, 110, 30, 200), 4.0, 4, 0.8);
     drawChrome(p, titleCut, 1.2, QColor(255, 150, 70, 150), 1.5);
@@ -174,8 +204,8 @@ QImage makeMainArt(const UiForm &form)
     // Subtitle with rules on both sides.
     {
         const QFont sub = artFont(11, QFont::Bold, 1.6);
-        const QPainterPath subPath
-                = centredText(QStringLiteral("THE SEL'VAR THREAT"), sub, QRectF(100, 53, 206, 14));
+        const QPainterPath subPath = centredText(QStringLiteral("THE SEL'VAR THREAT"), sub,
+                                                 QRectF(f.mid(-102.5), 53, 206, 14));
         drawGlow(p, subPath, QColor(255, 90, 20, 160), 1.5, 2, 0.9);
         p.fillPath(subPath.translated(1, 1), QColor(0, 0, 0, 200));
         QLinearGradient g(QPointF(0, 55), QPointF(0, 65));
@@ -193,8 +223,8 @@ QImage makeMainArt(const UiForm &form)
     // HUD ticks along the bottom of the viewport.
     p.setPen(QPen(QColor(120, 200, 255, 110), 1.0));
     for (int i = 0; i < 12; ++i) {
-        const double x = 120 + i * 14;
-        p.drawLine(QPointF(x, 128), QPointF(x, i % 4 == 0 ? 122 : 125));
+        const double x = f.mid(-82.5) + i * 14;
+        p.drawLine(QPointF(x, f.fromBottom(52)), QPointF(x, f.fromBottom(i % 4 == 0 ? 58 : 55)));
     }
     {
         const QFont hud = artFont(8, QFont::Bold, 0.8);
@@ -207,25 +237,31 @@ QImage makeMainArt(const UiForm &form)
     // The control deck: the strip along the bottom and the status box above its
     // right end, black with a bevelled rim.
     QPolygonF deck;
-    deck << QPointF(8, 139) << QPointF(326, 139) << QPointF(326, 108) << QPointF(405, 108)
-         << QPointF(405, 177) << QPointF(8, 177);
+    // Its top edge and the box's left and top edges, in whole pixels.
+    const int deckTop = f.height - 41;
+    const int boxTop = f.height - 72;
+    const int boxLeft = f.width - 80;
+    const int right = f.width - 1;
+    deck << QPointF(8, deckTop) << QPointF(boxLeft, deckTop) << QPointF(boxLeft, boxTop)
+         << QPointF(right, boxTop) << QPointF(right, f.fromBottom(3))
+         << QPointF(8, f.fromBottom(3));
     const QPainterPath deckPath = polygonPath(deck);
     p.fillPath(deckPath, Qt::black);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(150, 160, 178));
-    p.drawLine(8, 138, 325, 138);
-    p.drawLine(325, 107, 325, 138);
-    p.drawLine(325, 107, 404, 107);
+    p.drawLine(8, deckTop - 1, boxLeft - 1, deckTop - 1);
+    p.drawLine(boxLeft - 1, boxTop - 1, boxLeft - 1, deckTop - 1);
+    p.drawLine(boxLeft - 1, boxTop - 1, right - 1, boxTop - 1);
     p.setPen(QColor(8, 9, 12));
-    p.drawLine(8, 137, 324, 137);
-    p.drawLine(324, 106, 324, 137);
-    p.drawLine(324, 106, 404, 106);
+    p.drawLine(8, deckTop - 2, boxLeft - 2, deckTop - 2);
+    p.drawLine(boxLeft - 2, boxTop - 2, boxLeft - 2, deckTop - 2);
+    p.drawLine(boxLeft - 2, boxTop - 2, right - 1, boxTop - 2);
     // Dividers just outside the Setup and Start regions, between the control groups.
     const QRect setup = form.rect(QStringLiteral("Setup"));
     const QRect go = form.rect(QStringLiteral("Go"));
     p.setPen(QColor(58, 64, 78));
-    p.drawLine(setup.right() + 3, 148, setup.right() + 3, 172);
-    p.drawLine(go.left() - 4, 148, go.left() - 4, 172);
+    p.drawLine(setup.right() + 3, deckTop + 9, setup.right() + 3, deckTop + 33);
+    p.drawLine(go.left() - 4, deckTop + 9, go.left() - 4, deckTop + 33);
     p.setRenderHint(QPainter::Antialiasing);
 
     drawClickWords(p, form, mainControls);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// launcher/main.png: the art of the launcher's main window, a 406 x 180 plate cut to an
-// irregular outline, with the window's controls laid over its bottom strip.
+// launcher/main.png: the art of the launcher's main window, a plate as large as the window
+// cut to an irregular outline, with the window's controls laid over its bottom strip.
 
 #include "tools/makeassets/uiform.h"
 

@@ -21,8 +21,9 @@ const WindowControls setupControls {
          {QStringLiteral("Cancel"), QStringLiteral("Cancel")}},
 };
 
-// Below the header plate the window is a plain black rectangle for the key list.
-const QRect lowerField(QPoint(0, 98), QPoint(549, 249));
+// The header plate's height: below it the window is a plain black field for the key list,
+// down to the bottom edge.
+const int headerHeight = 98;
 
 // The Kestrel Forge emblem: a kestrel with raised wings over a hexagon, at the left of the
 // header; it rises above the plate.
@@ -120,14 +121,19 @@ void drawKestrel(QPainter &p, QPointF c, double s)
     p.restore();
 }
 
-Outline setupOutline()
+// The window's parts follow its size: the emblem and the maker's name keep to the left
+// edge, the title tab and the raised plate under it to the right edge, and the key list
+// field fills the rest down to the bottom.
+Outline setupOutline(QSize size)
 {
-    Outline outline(550, 250);
-    // The header plate, full width from y = 34 down; below y = 98 the window is a
-    // plain rectangle for the key list.
+    const int w = size.width();
+    const int h = size.height();
+    Outline outline(w, h);
+    // The header plate, full width from y = 34 down, raised under the title tab; below
+    // the header the window is a plain rectangle for the key list.
     QPolygonF plate;
-    plate << QPointF(0, 250) << QPointF(0, 46) << QPointF(12, 34) << QPointF(296, 34)
-          << QPointF(316, 8) << QPointF(530, 8) << QPointF(550, 28) << QPointF(550, 250);
+    plate << QPointF(0, h) << QPointF(0, 46) << QPointF(12, 34) << QPointF(w - 254, 34)
+          << QPointF(w - 234, 8) << QPointF(w - 20, 8) << QPointF(w, 28) << QPointF(w, h);
     outline.add(plate);
     // The emblem rises above the plate: hexagon plus the kestrel's wing tips.
     outline.add(hexagon(emblemCentre, 44));
@@ -145,25 +151,28 @@ QStringList setupArtControls()
 
 QImage makeSetupArt(const UiForm &form)
 {
-    const std::vector<quint8> inside = setupOutline().bits();
-    QImage img(550, 250, QImage::Format_RGB32);
+    const int w = form.size().width();
+    const QRect lowerField(0, headerHeight, w, form.size().height() - headerHeight);
+    const std::vector<quint8> inside = setupOutline(form.size()).bits();
+    QImage img(form.size(), QImage::Format_RGB32);
     img.fill(qRgb(0, 0, 0));
-    fillMetal(img, QRect(0, 0, 550, 98), rgb(68, 76, 90), 41u);
+    fillMetal(img, QRect(0, 0, w, headerHeight), rgb(68, 76, 90), 41u);
 
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
     // Title tab: a dark inset panel.
     QPolygonF tab;
-    tab << QPointF(314, 40) << QPointF(326, 14) << QPointF(526, 14) << QPointF(540, 28)
-        << QPointF(540, 84) << QPointF(530, 92) << QPointF(304, 92) << QPointF(304, 52);
+    tab << QPointF(w - 236, 40) << QPointF(w - 224, 14) << QPointF(w - 24, 14)
+        << QPointF(w - 10, 28) << QPointF(w - 10, 84) << QPointF(w - 20, 92) << QPointF(w - 246, 92)
+        << QPointF(w - 246, 52);
     const QPainterPath tabPath = polygonPath(tab);
     {
         QImage space(img.size(), QImage::Format_RGB32);
         fillVertical(space, space.rect(), rgb(8, 10, 26), rgb(2, 2, 8));
-        addNebula(space, QRect(300, 0, 250, 98), rgb(130, 40, 160), rgb(30, 110, 170), 0.03, 7u,
-                  0.6);
-        drawStars(space, QRect(300, 10, 250, 86), 160, 12u, 0.9);
+        addNebula(space, QRect(w - 250, 0, 250, headerHeight), rgb(130, 40, 160), rgb(30, 110, 170),
+                  0.03, 7u, 0.6);
+        drawStars(space, QRect(w - 250, 10, 250, 86), 160, 12u, 0.9);
         PlanetLook world;
         world.deep = rgb(40, 14, 10);
         world.mid = rgb(150, 60, 30);
@@ -175,7 +184,7 @@ QImage makeSetupArt(const UiForm &form)
         world.texScale = 3.0;
         world.haze = 0.07;
         world.seed = 17u;
-        drawPlanet(space, 296, 100, 30, world);
+        drawPlanet(space, w - 254, 100, 30, world);
         p.save();
         p.setClipPath(tabPath);
         p.drawImage(0, 0, space);
@@ -185,15 +194,15 @@ QImage makeSetupArt(const UiForm &form)
     p.strokePath(tabPath, QPen(QColor(6, 8, 12), 2.0));
 
     QPainterPath title = textPath(QStringLiteral("VANTORIX"), artFont(48, QFont::Black, 1.0));
-    title = fitPath(title, QRectF(336, 22, 190, 36), -0.14);
+    title = fitPath(title, QRectF(w - 214, 22, 190, 36), -0.14);
     QPainterPath cut;
-    cut.addRect(QRectF(320, 41.5, 220, 1.3));
+    cut.addRect(QRectF(w - 230, 41.5, 220, 1.3));
     drawGlow(p, title, QColor(255, 110, 30, 200), 4.0, 4, 0.8);
     drawChrome(p, title.subtracted(cut), 1.2, QColor(255, 150, 70, 150), 1.5);
     {
         const QFont sub = artFont(11, QFont::Bold, 1.6);
-        const QPainterPath subPath
-                = centredText(QStringLiteral("THE SEL'VAR THREAT"), sub, QRectF(330, 64, 200, 14));
+        const QPainterPath subPath = centredText(QStringLiteral("THE SEL'VAR THREAT"), sub,
+                                                 QRectF(w - 220, 64, 200, 14));
         drawGlow(p, subPath, QColor(255, 90, 20, 160), 1.5, 2, 0.9);
         p.fillPath(subPath.translated(1, 1), QColor(0, 0, 0, 200));
         QLinearGradient g(QPointF(0, 66), QPointF(0, 76));
@@ -202,16 +211,16 @@ QImage makeSetupArt(const UiForm &form)
         p.fillPath(subPath, g);
     }
 
-    // Seams and rivets on the plate.
+    // Seams and rivets on the plate, from the maker's name to the title tab.
     QPainterPath seam;
     seam.moveTo(120, 88);
-    seam.lineTo(296, 88);
+    seam.lineTo(w - 254, 88);
     drawSeam(p, seam);
     QPainterPath seam2;
     seam2.moveTo(120, 40);
-    seam2.lineTo(292, 40);
+    seam2.lineTo(w - 258, 40);
     drawSeam(p, seam2, 0.7);
-    for (double x : {128.0, 286.0}) {
+    for (double x : {128.0, w - 264.0}) {
         drawRivet(p, QPointF(x, 46), 1.8);
         drawRivet(p, QPointF(x, 82), 1.8);
     }
@@ -257,11 +266,11 @@ QImage makeSetupArt(const UiForm &form)
     // Lip between the header and the key list.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(150, 160, 178));
-    p.drawLine(0, 95, 549, 95);
+    p.drawLine(0, headerHeight - 3, w - 1, headerHeight - 3);
     p.setPen(QColor(255, 120, 40));
-    p.drawLine(0, 96, 549, 96);
+    p.drawLine(0, headerHeight - 2, w - 1, headerHeight - 2);
     p.setPen(QColor(8, 9, 12));
-    p.drawLine(0, 97, 549, 97);
+    p.drawLine(0, headerHeight - 1, w - 1, headerHeight - 1);
     p.fillRect(lowerField, Qt::black);
     p.setRenderHint(QPainter::Antialiasing);
 

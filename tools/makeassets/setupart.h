@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// launcher/setup.png: the art of the key setup window, 550 x 250: a header plate with the
-// maker's emblem and the title, cut to an irregular top edge, over a black field for the
-// key list with OK and Cancel at its lower right.
+// launcher/setup.png: the art of the key setup window, as large as the window: a header
+// plate with the maker's emblem and the title, cut to an irregular top edge, over a black
+// field for the key list with OK and Cancel at its lower right.
 
 #include "tools/makeassets/uiform.h"
 

@@ -9,7 +9,9 @@
 
 // A window's stored design as its Qt Designer .ui file holds it: the window's size and the
 // rectangle of each control, by object name. The art is drawn around these rectangles, so
-// a control moved in its .ui file moves the art's words with it at the next run.
+// a control moved in its .ui file moves the art's words with it at the next run. A control
+// placed by a layout is understood where the layout has no margins and holds that control
+// alone: it fills the widget holding the layout, as a window's picture fills the window.
 class UiForm
 {
 public:
@@ -20,7 +22,7 @@ public:
     };
 
     // Reads the file; false with a message in *error when it cannot be read, is not a
-    // Designer form, or lacks one of the required controls.
+    // Designer form, has a layout of another kind, or lacks one of the required controls.
     bool load(const QString &path, const QStringList &required, QString *error);
 
     QSize size() const { return m_size; }
