@@ -7,7 +7,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import e2elib  # noqa: E402
+import programtest  # noqa: E402
+import testbase  # noqa: E402
 from program_windows import (ABOUT_CREDITS, ABOUT_CREDITS_CAPTION, ABOUT_OK,  # noqa: E402
                              ABOUT_WINDOW, MAIN_ABOUT, MAIN_WINDOW)
 
@@ -41,7 +42,7 @@ def shift_up(before, after, largest=40):
     return None
 
 
-class AboutWindowTest(e2elib.ProgramTest):
+class AboutWindowTest(programtest.ProgramTest):
 
     def open_about(self):
         """Starts the launcher and opens the about window; returns its (x, y)."""
@@ -99,12 +100,12 @@ class AboutWindowTest(e2elib.ProgramTest):
         (at most once a second, for what the system may ask of it)."""
         self.open_about()
         time.sleep(0.5)
-        scrolling = e2elib.wakeups_per_second(self.proc.pid, 2.0)
+        scrolling = testbase.wakeups_per_second(self.proc.pid, 2.0)
         self.display.key("Escape")
         self.wait_until(lambda: not self.display.visible(ABOUT_WINDOW.name),
                         message="Escape did not close the about window")
         time.sleep(0.5)
-        closed = e2elib.wakeups_per_second(self.proc.pid, 4.0)
+        closed = testbase.wakeups_per_second(self.proc.pid, 4.0)
         self.assertGreater(scrolling, 20, f"the measurement does not see the credits' ticks "
                            f"({scrolling:.1f} wake-ups a second while they roll)")
         self.assertLessEqual(closed, 1.0, f"{closed:.2f} wake-ups a second after the about "
@@ -132,4 +133,4 @@ class AboutWindowTest(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

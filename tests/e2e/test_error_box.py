@@ -11,7 +11,9 @@ from collections import Counter
 
 from PIL import ImageChops
 
-import e2elib
+import pictures
+import programtest
+import xdisplay
 import westonlib
 from program_windows import ERROR_BOX, MAIN_GO, MAIN_SETUP, MAIN_WINDOW
 
@@ -25,8 +27,8 @@ def check_box(test, name, shot, words, language="eng"):
     shots = os.environ.get("VANTORIX_SHOT_DIR")
     if shots:
         shot.save(os.path.join(shots, f"error_box_{name.replace(' ', '_')}.png"))
-    dark = e2elib.dark_pixels(shot)
-    blocks = e2elib.dark_blocks(shot)
+    dark = pictures.dark_pixels(shot)
+    blocks = pictures.dark_blocks(shot)
     sys.stderr.write(f"error box over the {name}: {shot.width} x {shot.height}, "
                      f"{dark:.1%} dark pixels, {len(blocks)} dark 6 x 6 squares\n")
     test.assertEqual(blocks[:10], [], "black blocks in the error box")
@@ -34,13 +36,13 @@ def check_box(test, name, shot, words, language="eng"):
     # The face of the box is the desktop's light window colour.
     face, _ = Counter(shot.getdata()).most_common(1)[0]
     test.assertGreater(sum(face) / 3, 200, f"the box's face is {face}")
-    text = e2elib.read_text(shot, language)
+    text = pictures.read_text(shot, language)
     for w in words:
         test.assertIn(w, text)
     return text
 
 
-class ErrorBox(e2elib.ProgramTest):
+class ErrorBox(programtest.ProgramTest):
     def launcher(self, env=None):
         self.start("launcher", env=env)
         wid = self.display.window(MAIN_WINDOW.name)
@@ -62,18 +64,18 @@ class ErrorBox(e2elib.ProgramTest):
         """The box of the missing binding file, in the language of the locale variables `env`:
         a reader of `ocr` reads the message of translations/vantorix_<code>.ts in it."""
         self.open_setup_without_binding_file(env)
-        message = e2elib.missing_file_message(e2elib.MISSING_FILE, code, "vantorix.cfg")
+        message = pictures.missing_file_message(pictures.MISSING_FILE, code, "vantorix.cfg")
         text = self.check_box(f"setup window in {name}", (), ocr)
-        share = e2elib.share_read(text, message)
+        share = pictures.share_read(text, message)
         sys.stderr.write(f"{name}: {share:.0%} of the message read: {text}\n")
-        self.assertGreater(share, e2elib.READ_SHARE, f"read: {text}")
+        self.assertGreater(share, pictures.READ_SHARE, f"read: {text}")
         if code:
-            english = e2elib.MISSING_FILE.split("%1")[0].lower()
+            english = pictures.MISSING_FILE.split("%1")[0].lower()
             self.assertNotIn(english.strip(), text)
 
     # The box's message in each language: a test of its own for each one (see the end).
     def test_box_over_the_setup_window(self):
-        self.check_missing_file_box(*e2elib.BOX_LANGUAGES[0])
+        self.check_missing_file_box(*pictures.BOX_LANGUAGES[0])
 
     def test_box_over_the_main_window(self):
         # No Wine anywhere: Start reports it.
@@ -85,7 +87,7 @@ class ErrorBox(e2elib.ProgramTest):
 
 
 def _add_language_tests():
-    for name, env, code, ocr in e2elib.BOX_LANGUAGES[1:]:
+    for name, env, code, ocr in pictures.BOX_LANGUAGES[1:]:
         def test(self, row=(name, env, code, ocr)):
             self.check_missing_file_box(*row)
         setattr(ErrorBox, "test_box_in_" + name.lower().replace(" ", "_"), test)
@@ -100,7 +102,7 @@ class ErrorBoxOnWayland(westonlib.LauncherTest):
 
     nested = True
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_box_over_the_setup_window(self):
         os.remove(os.path.join(self.game, "vantorix.cfg"))
         (x, y), before = self.launcher()
@@ -125,4 +127,4 @@ class ErrorBoxOnWayland(westonlib.LauncherTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

@@ -9,7 +9,8 @@ and VANTORIX.CFG) gets the error box, and nothing is written or started."""
 import os
 import time
 
-import e2elib
+import pictures
+import programtest
 from program_windows import (ERROR_BOX, KEY_WINDOW, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_SETUP,
                              MAIN_WINDOW, SETUP_OK, SETUP_PISTOL_CELL,
                              SETUP_PISTOL_KEY, SETUP_SNIPE_CELL, SETUP_WINDOW)
@@ -33,7 +34,7 @@ def listing(folder):
     return out
 
 
-class GameFileNames(e2elib.ProgramTest):
+class GameFileNames(programtest.ProgramTest):
     def rename(self, names):
         """Gives the sample game's files the names of `names`."""
         for old, new in names.items():
@@ -66,7 +67,7 @@ class GameFileNames(e2elib.ProgramTest):
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
             shot.save(os.path.join(shots, f"game_file_names_{name}.png"))
-        text = e2elib.read_text(shot)
+        text = pictures.read_text(shot)
         self.dismiss_box(box, ERROR_BOX.name)
         return text
 
@@ -192,4 +193,4 @@ class GameFileNames(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

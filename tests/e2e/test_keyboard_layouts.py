@@ -10,7 +10,7 @@ import re
 import subprocess
 import time
 
-import e2elib
+import programtest
 import test_setup
 import test_splash
 from program_windows import KEY_WINDOW, SETUP_OK, SETUP_PISTOL_KEY, SETUP_WINDOW
@@ -167,4 +167,4 @@ class SplashTyping(test_splash.SplashScreens):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

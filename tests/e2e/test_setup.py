@@ -5,20 +5,21 @@ the mouse and the keyboard, the binding file written on OK and left alone on Can
 import os
 import time
 
-import e2elib
-from e2elib import YELLOW
+import programtest
+import xdisplay
+from pictures import YELLOW
 from program_windows import (KEY_WINDOW, MAIN_WINDOW, SETUP_BACKGROUND, SETUP_BLAZER_CELL,
                              SETUP_CANCEL, SETUP_OK, SETUP_PISTOL_CAPTION, SETUP_PISTOL_KEY,
-                             SETUP_SHOTGUN_CELL, SETUP_WINDOW, key_point)
+                             SETUP_SHOTGUN_CELL, SETUP_WINDOW, key_point, open_setup)
 
 
-class SetupWindow(e2elib.ProgramTest):
+class SetupWindow(programtest.ProgramTest):
     def open_setup(self):
         """Starts the launcher, clicks Setup and returns the setup window's (x, y)."""
         self.start("launcher")
-        _, (x, y, w, h) = self.display.open_setup(self.display.window(MAIN_WINDOW.name))
+        _, (x, y, w, h) = open_setup(self.display, self.display.window(MAIN_WINDOW.name))
         self.assertEqual((w, h), SETUP_WINDOW.size)
-        self.assertEqual((x, y), e2elib.centred(SETUP_WINDOW.size))
+        self.assertEqual((x, y), xdisplay.centred(SETUP_WINDOW.size))
         return x, y
 
     def cfg(self):
@@ -107,7 +108,7 @@ class SetupWindow(e2elib.ProgramTest):
         self.assertEqual(self.cfg(), before)
         self.assertIsNone(self.proc.poll())
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_only_the_background_drags_the_window(self):
         """Pressing on a caption label and moving does not move the window; pressing on the
         background picture does, and the window follows the pointer."""
@@ -127,4 +128,4 @@ class SetupWindow(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

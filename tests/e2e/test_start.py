@@ -7,7 +7,8 @@ stays."""
 import os
 import time
 
-import e2elib
+import pictures
+import programtest
 from program_windows import ERROR_BOX, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_WINDOW
 # The launcher's grace time for Wine, in seconds (BatchFile::graceTimeMs).
 GRACE = 3.0
@@ -23,7 +24,7 @@ exit 1
 """
 
 
-class Start(e2elib.ProgramTest):
+class Start(programtest.ProgramTest):
     def setUp(self):
         super().setUp()
         self.prefix = os.path.join(self.workdir, "wine prefix")
@@ -126,7 +127,7 @@ class Start(e2elib.ProgramTest):
             self.click(MAIN_GO.centre)
             box = self.display.window(ERROR_BOX.name, timeout=GRACE + 5)
             time.sleep(0.3)
-            text = e2elib.read_text(self.display.window_shot(
+            text = pictures.read_text(self.display.window_shot(
                 box, os.path.join(self.workdir, f"wine-failed-{start}.png")))
             for words in ("the game did not start", "while running 3dfxrun.bat",
                           f"wine: start {start}: cannot use the prefix", "wine.log"):
@@ -161,4 +162,4 @@ class Start(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

@@ -4,9 +4,9 @@ compositor knows whose window it is)."""
 
 import time
 
-import e2elib
+import programtest
 import westonlib
-from e2elib import YELLOW
+from pictures import YELLOW
 from program_windows import MAIN_CONTROLS
 from westonlib import MAIN, OUTPUT_H, OUTPUT_W, SETUP
 
@@ -51,4 +51,4 @@ class Modal(westonlib.LauncherTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

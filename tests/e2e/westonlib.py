@@ -17,8 +17,11 @@ import time
 
 from PIL import Image
 
-import e2elib
-from e2elib import YELLOW
+import pictures
+import programtest
+import testbase
+import xdisplay
+from pictures import YELLOW
 from program_windows import MAIN_SETUP, MAIN_WINDOW, SETUP_WINDOW
 
 # The desktop's colour: what a cut-out shows where no other window lies behind it.
@@ -78,10 +81,10 @@ class Weston:
         env.pop("DISPLAY", None)
         if self.x_display:
             env["DISPLAY"] = self.x_display.name
-        self.proc = e2elib.spawn(args, env=env, stdout=subprocess.DEVNULL,
+        self.proc = testbase.spawn(args, env=env, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
         # Ready once the desktop is drawn: the shell's background fills the output.
-        deadline = time.time() + e2elib.patience(20)
+        deadline = time.time() + testbase.patience(20)
         shot = None
         while time.time() < deadline:
             if self.proc.poll() is not None:
@@ -117,7 +120,7 @@ class Weston:
 
     def stop(self):
         if self.proc:
-            e2elib.end_group(self.proc)
+            testbase.end_group(self.proc)
             self.proc = None
         if self.runtime:
             shutil.rmtree(self.runtime, True)
@@ -127,14 +130,14 @@ class Weston:
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket,
                    QT_QPA_PLATFORM="wayland")
         env.pop("DISPLAY", None)
-        return e2elib.with_extra(env, extra)
+        return testbase.with_extra(env, extra)
 
     def x_client_env(self, extra=None):
         """An X client's environment on this compositor's XWayland."""
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, DISPLAY=self.x_name,
                    QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
-        return e2elib.with_extra(env, extra)
+        return testbase.with_extra(env, extra)
 
     def screenshot(self, path=None, check=True):
         """The output as the compositor draws it (weston-screenshooter; needs --debug)."""
@@ -217,11 +220,11 @@ class KWin:
         home = {f"XDG_{kind}_HOME": os.path.join(self.folder, kind.lower())
                 for kind in ("CONFIG", "CACHE", "DATA", "STATE")}
         # KWIN_COMPOSE=Q: QPainter, software rendering into its window on the X display.
-        env = e2elib.with_extra(dict(os.environ), {
+        env = testbase.with_extra(dict(os.environ), {
             **home, "XDG_RUNTIME_DIR": self.runtime, "DISPLAY": self.x_display.name,
             "KWIN_COMPOSE": "Q", "WAYLAND_DISPLAY": None, "QT_QPA_PLATFORM": None})
         with open(self.log, "wb") as log:
-            self.proc = e2elib.spawn(
+            self.proc = testbase.spawn(
                 [program, f"--x11-display={self.x_display.name}", f"--socket={self.socket}",
                  f"--width={OUTPUT_W}", f"--height={OUTPUT_H}", "--no-lockscreen",
                  "--no-global-shortcuts", "--no-kactivities"],
@@ -229,7 +232,7 @@ class KWin:
         # Ready once its output's window is on the X display where the screen is, and its
         # socket answers a client.
         path = os.path.join(self.runtime, self.socket)
-        deadline = time.time() + e2elib.patience(20)
+        deadline = time.time() + testbase.patience(20)
         while True:
             if self.proc.poll() is not None:
                 raise RuntimeError(f"kwin_wayland exited with status {self.proc.returncode}:"
@@ -241,7 +244,7 @@ class KWin:
                 return self
             if time.time() > deadline:
                 raise RuntimeError(f"kwin_wayland did not answer on {path} within "
-                                   f"{e2elib.patience(20):.0f} s:\n{self.log_text()}")
+                                   f"{testbase.patience(20):.0f} s:\n{self.log_text()}")
             time.sleep(0.1)
 
     def output_window(self):
@@ -271,7 +274,7 @@ class KWin:
 
     def stop(self):
         if self.proc:
-            e2elib.end_group(self.proc)
+            testbase.end_group(self.proc)
             self.proc = None
         if self.folder:
             shutil.rmtree(self.folder, True)
@@ -280,7 +283,7 @@ class KWin:
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket,
                    QT_QPA_PLATFORM="wayland")
         env.pop("DISPLAY", None)
-        return e2elib.with_extra(env, extra)
+        return testbase.with_extra(env, extra)
 
     def screenshot(self, path=None, check=True):
         """The output as KWin draws it: its window, which covers the X display."""
@@ -288,7 +291,7 @@ class KWin:
 
 
 # The Wayland compositors the tests run under, by name: the nested tests that place or move
-# windows (marked with e2elib.places_windows) run under each one but Weston (whose runs are
+# windows (marked with xdisplay.places_windows) run under each one but Weston (whose runs are
 # their own scripts') once more, by window_managers.py.
 COMPOSITORS = {"weston": Weston, "kwin_wayland": KWin}
 
@@ -361,7 +364,7 @@ def yellow_pixels(shot):
     return sum(1 for p in shot.getdata() if p == YELLOW)
 
 
-class WestonTest(e2elib.ProgramTest):
+class WestonTest(programtest.ProgramTest):
     """Runs the programs on a Wayland compositor of the test's own (`compositor`, Weston
     unless said): headless, or with `nested` set, inside a private Xvfb that xdotool drives.
     `platform`: "wayland", or "xcb" for XWayland."""
@@ -374,7 +377,7 @@ class WestonTest(e2elib.ProgramTest):
     def start_display(self):
         self.display = None
         if self.nested:
-            self.display = e2elib.Display().start()
+            self.display = xdisplay.Display().start()
             self.addCleanup(self.display.stop)
         self.wayland = COMPOSITORS[self.compositor](self.display, xwayland=self.xwayland)
         self.addCleanup(self.wayland.stop)
@@ -410,7 +413,7 @@ class WestonTest(e2elib.ProgramTest):
 
     def wait_shown(self, picture, name, timeout=15):
         """Waits until `picture` is on the screen; returns where, and the screenshot."""
-        deadline = time.time() + e2elib.patience(timeout)
+        deadline = time.time() + testbase.patience(timeout)
         while True:
             shot = self.screenshot(name)
             pos = picture.find(shot)
@@ -462,7 +465,7 @@ class WestonTest(e2elib.ProgramTest):
                         f"centred over {x, y, w, h}")
 
     def wait_gone(self, picture, name, timeout=10):
-        deadline = time.time() + e2elib.patience(timeout)
+        deadline = time.time() + testbase.patience(timeout)
         while picture.find(self.screenshot(name)):
             if time.time() > deadline:
                 self.fail("the window is still on the screen")
@@ -476,8 +479,8 @@ class WestonTest(e2elib.ProgramTest):
 
 
 # The pictures of the launcher's windows.
-MAIN = Picture(e2elib.art(MAIN_WINDOW))
-SETUP = Picture(e2elib.art(SETUP_WINDOW))
+MAIN = Picture(pictures.art(MAIN_WINDOW))
+SETUP = Picture(pictures.art(SETUP_WINDOW))
 
 
 class LauncherTest(WestonTest):

@@ -13,7 +13,8 @@ import time
 from PIL import ImageChops
 
 import winelib  # first: it puts the Linux tests' helpers within reach
-import e2elib  # noqa: E402
+import pictures  # noqa: E402
+import xdisplay  # noqa: E402
 from program_windows import (LAUNCHER_TITLE, MAIN_GO, MAIN_SETUP, MAIN_WINDOW,  # noqa: E402
                              SPLASH_SCREENS, SPLASH_TITLE)
 from winelib import YELLOW  # noqa: E402
@@ -30,7 +31,7 @@ class Launcher(winelib.LauncherTest):
         shot = self.display.screenshot(os.path.join(self.workdir, "launcher.png"))
         self.assertEqual(sum(1 for p in shot.getdata() if p == YELLOW), 0,
                          "yellow pixels of the art are on the screen")
-        art = e2elib.art(MAIN_WINDOW)
+        art = pictures.art(MAIN_WINDOW)
         grid = [(px, py) for py in range(0, h, 4) for px in range(0, w, 4)]
         cut = [p for p in grid if art.getpixel(p) == YELLOW]
         drawn = [p for p in grid if art.getpixel(p) != YELLOW]
@@ -159,10 +160,10 @@ class Launcher(winelib.LauncherTest):
             screen.save(os.path.join(shots, f"windows_error_box_{code}.png"))
         # The box alone, with its frame (openbox's, the title in English): what changed.
         shot = screen.crop(ImageChops.difference(before, screen).getbbox())
-        message = e2elib.missing_file_message(e2elib.MISSING_FILE, code, "vantorix.cfg")
-        share, text = e2elib.best_read(shot, ocr, message)
+        message = pictures.missing_file_message(pictures.MISSING_FILE, code, "vantorix.cfg")
+        share, text = pictures.best_read(shot, ocr, message)
         sys.stderr.write(f"{name}: {share:.0%} of the message read: {text}\n")
-        self.assertGreater(share, e2elib.READ_SHARE, f"read: {text}")
+        self.assertGreater(share, pictures.READ_SHARE, f"read: {text}")
         self.assertNotIn("cannot open", text)
 
     # The box's message in each language: a test of its own for each one (see the end).
@@ -174,7 +175,7 @@ class Splash(winelib.WineTest):
         w, h = SPLASH_SCREENS[0].size
         points = [(px, py) for py in range(5, h, 37) for px in range(5, w, 41)]
         for number, screen in enumerate(SPLASH_SCREENS, 1):
-            art = e2elib.art(screen)
+            art = pictures.art(screen)
 
             def shows_art():
                 wid = self.display.window(SPLASH_TITLE, screen.size, timeout=20)
@@ -186,7 +187,7 @@ class Splash(winelib.WineTest):
 
             self.wait_until(shows_art, timeout=20, message=f"screen {number} does not show its art")
             # The middle of the screen, where every screen is.
-            self.display.click(e2elib.SCREEN_W // 2, e2elib.SCREEN_H // 2)
+            self.display.click(xdisplay.SCREEN_W // 2, xdisplay.SCREEN_H // 2)
             time.sleep(0.5)
         self.assertEqual(self.wait_exit(timeout=20), 0)
 

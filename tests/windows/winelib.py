@@ -10,12 +10,15 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-import e2elib  # noqa: E402
-from e2elib import YELLOW  # noqa: E402,F401
+import pictures  # noqa: E402
+import programtest  # noqa: E402
+import testbase  # noqa: E402
+import wine  # noqa: E402
+from pictures import YELLOW  # noqa: E402,F401
 from program_windows import (LAUNCHER_TITLE, MAIN_SETUP, MAIN_WINDOW, SETUP_OK,  # noqa: E402
                              SETUP_PISTOL_KEY, SETUP_WINDOW)
 
-BUILD_DIR = e2elib.BUILD_DIR
+BUILD_DIR = testbase.BUILD_DIR
 
 
 def program(name):
@@ -26,7 +29,7 @@ def program(name):
     return path
 
 
-class WineTest(e2elib.ProgramTest):
+class WineTest(programtest.ProgramTest):
     """Each test: a fresh Xvfb with openbox, a copy of the sample game folder, and Wine's
     server ended afterwards, so that no Windows program outlives its test."""
 
@@ -37,17 +40,17 @@ class WineTest(e2elib.ProgramTest):
             raise AssertionError("WINEPREFIX is not set (the wine_prefix test sets one up)")
         super().start_display()
         # Runs before the display ends.
-        self.addCleanup(lambda: e2elib.end_wine(self.wine_env()))
+        self.addCleanup(lambda: wine.end_wine(self.wine_env()))
 
     def wine_env(self, extra=None):
-        return e2elib.with_extra(self.display.env(e2elib.WINE_QUIET), extra)
+        return testbase.with_extra(self.display.env(wine.WINE_QUIET), extra)
 
     def start(self, name, env=None, wrapper=None, stdin=None):
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
             # English, unless the test chooses another language.
-            self.proc = e2elib.spawn(["wine", program(name)], cwd=self.game,
-                                     env=self.wine_env({**e2elib.ENGLISH, **(env or {})}),
+            self.proc = testbase.spawn(["wine", program(name)], cwd=self.game,
+                                     env=self.wine_env({**pictures.ENGLISH, **(env or {})}),
                                      stdin=subprocess.DEVNULL,
                                      stdout=log, stderr=subprocess.STDOUT)
         self.addCleanup(self._stop_program, self.proc, self.log)
@@ -118,4 +121,4 @@ def main():
     if not shutil.which("wine"):
         print("wine is not installed")
         sys.exit(1)
-    e2elib.main()
+    programtest.main()
