@@ -85,11 +85,11 @@ def main():
 
         scrolling = measure(pids, seconds)
         display.key("Escape")
-        deadline = time.time() + 10
-        while display.visible(ABOUT_WINDOW.name) and time.time() < deadline:
-            time.sleep(0.05)
-        if display.visible(ABOUT_WINDOW.name):
-            sys.exit("the about window did not close on Escape")
+        try:
+            testbase.wait_until(lambda: not display.visible(ABOUT_WINDOW.name), 10,
+                                "the about window did not close on Escape")
+        except AssertionError as error:
+            sys.exit(str(error))
         time.sleep(0.5)
         closed = measure(pids, seconds)
         if proc.poll() is not None:

@@ -9,7 +9,6 @@ import ctypes
 import os
 import shutil
 import subprocess
-import time
 import unittest
 
 import pictures
@@ -65,8 +64,7 @@ class DiskFull(programtest.ProgramTest):
         self.start("launcher")
         setup, (x, y, _, _) = open_setup(self.display, self.display.window(MAIN_WINDOW.name))
         self.display.click(x + SETUP_PISTOL_KEY[0], y + SETUP_PISTOL_KEY[1])
-        self.display.window(KEY_WINDOW.name)
-        time.sleep(0.2)
+        self.display.wait_focus(self.display.window(KEY_WINDOW.name))
         self.display.key("q")
         self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
                         message="the key capture dialog did not close")
@@ -74,8 +72,7 @@ class DiskFull(programtest.ProgramTest):
         self.fill_disk()
         self.display.click(x + SETUP_OK.centre[0], y + SETUP_OK.centre[1])
         box = self.display.window(ERROR_BOX.name)
-        time.sleep(0.5)
-        text = pictures.read_text(self.display.window_shot(
+        text = pictures.read_text(self.display.steady_shot(
             box, os.path.join(self.workdir, "disk-full.png")))
         # What the player must read: the file, the cause, and that nothing was changed.
         for words in ("vantorix.cfg", "disk is full", "not been changed"):

@@ -6,7 +6,6 @@ dark."""
 
 import os
 import sys
-import time
 from collections import Counter
 
 from PIL import ImageChops
@@ -46,13 +45,11 @@ class ErrorBox(programtest.ProgramTest):
     def launcher(self, env=None):
         self.start("launcher", env=env)
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
-        return self.display.geometry(wid)[:2]
+        return self.display.settled_geometry(wid)[:2]
 
     def check_box(self, name, words, language="eng"):
         box = self.display.window(ERROR_BOX.name)
-        time.sleep(0.5)
-        return check_box(self, name, self.display.window_shot(
+        return check_box(self, name, self.display.steady_shot(
             box, os.path.join(self.workdir, f"{name}.png")), words, language)
 
     def open_setup_without_binding_file(self, env=None):
@@ -108,17 +105,17 @@ class ErrorBoxOnWayland(westonlib.LauncherTest):
         (x, y), before = self.launcher()
         self.display.click(x + MAIN_SETUP.centre[0], y + MAIN_SETUP.centre[1])
         # The box is up once the screen has changed and stays as it is.
-        deadline = time.time() + 15
-        last = None
-        while True:
+        last = [None, None]
+
+        def settled():
             shot = self.screenshot("error-box")
             area = ImageChops.difference(before, shot).getbbox()
-            if area and area == last:
-                break
-            if time.time() > deadline:
-                self.fail(f"no error box came up (see {self.shots})")
-            last = area
-            time.sleep(0.3)
+            steady = area is not None and area == last[0]
+            last[:] = [area, shot]
+            return steady
+
+        self.wait_until(settled, 15, f"no error box came up (see {self.shots})")
+        area, shot = last
         left, top, right, bottom = area
         self.assert_placed((left, top, right - left, bottom - top),
                            (x, y, *westonlib.MAIN.image.size))

@@ -7,10 +7,10 @@ the batch file under its name in the folder. A folder with two names for one fil
 and VANTORIX.CFG) gets the error box, and nothing is written or started."""
 
 import os
-import time
 
 import pictures
 import programtest
+import testbase
 from program_windows import (ERROR_BOX, KEY_WINDOW, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_SETUP,
                              MAIN_WINDOW, SETUP_OK, SETUP_PISTOL_CELL,
                              SETUP_PISTOL_KEY, SETUP_SNIPE_CELL, SETUP_WINDOW)
@@ -43,8 +43,7 @@ class GameFileNames(programtest.ProgramTest):
     def launcher(self):
         self.start("launcher")
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
-        self.origin = self.display.geometry(wid)[:2]
+        self.origin = self.display.settled_geometry(wid)[:2]
 
     def open_setup(self):
         """Clicks Setup on the launcher; the setup window, or an error box, follows."""
@@ -62,8 +61,7 @@ class GameFileNames(programtest.ProgramTest):
     def error_box_text(self, name):
         """The text of the error box, once it is up; the box is then closed with Return."""
         box = self.display.window(ERROR_BOX.name)
-        time.sleep(0.5)
-        shot = self.display.window_shot(box, os.path.join(self.workdir, f"{name}.png"))
+        shot = self.display.steady_shot(box, os.path.join(self.workdir, f"{name}.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
             shot.save(os.path.join(shots, f"game_file_names_{name}.png"))
@@ -81,17 +79,18 @@ class GameFileNames(programtest.ProgramTest):
         self.wait_until(lambda: (self.display.visible(SETUP_WINDOW.name)
                                  or self.display.visible(ERROR_BOX.name)),
                         message="neither the setup window nor the error box came up")
-        time.sleep(0.5)
+        testbase.pause(0.5)  # an error box after the setup window would be up by now
         if self.display.visible(ERROR_BOX.name):
             self.fail("the error box came up: " + self.error_box_text("setup-error"))
-        x, y, _, _ = self.display.geometry(self.display.window(SETUP_WINDOW.name))
+        setup = self.display.window(SETUP_WINDOW.name)
+        x, y, _, _ = self.display.settled_geometry(setup)
+        self.display.steady_shot(setup)
         shot = self.display.screenshot(os.path.join(self.workdir, "setup.png"))
         for cell in (SETUP_PISTOL_CELL, SETUP_SNIPE_CELL):
             self.assertGreater(self.ink(shot, (x, y), cell), 10, f"no key shown in {cell}")
 
         self.click((x, y), SETUP_PISTOL_KEY)
-        self.display.window(KEY_WINDOW.name)
-        time.sleep(0.2)
+        self.display.wait_focus(self.display.window(KEY_WINDOW.name))
         self.display.key("q")
         self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
                         message="the key capture dialog did not close")
@@ -138,7 +137,7 @@ class GameFileNames(programtest.ProgramTest):
             self.fail("the error box came up: " + self.error_box_text("start-error"))
         self.assertEqual(self.wait_exit(), 0)
         self.wait_until(self.started, message="Wine was not started")
-        time.sleep(0.3)
+        testbase.pause(0.3)  # a second start would show by now
         self.assertEqual([r["args"] for r in self.started()], [["cmd", "/c", batch]])
 
     def test_start_runs_the_batch_file_of_capitals(self):
@@ -186,7 +185,7 @@ class GameFileNames(programtest.ProgramTest):
         for words in ("cannot open file 3dfxrun.bat", "holds both 3dfxrun.bat and 3dfxrun.bat",
                       "keep one of them"):
             self.assertIn(words, text)
-        time.sleep(0.5)
+        testbase.pause(0.5)  # a start after all, or the launcher's end, would show by now
         self.assertEqual(self.started(), [])
         self.assertIsNone(self.proc.poll())
         self.assertEqual(listing(self.game), before)

@@ -16,7 +16,6 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 import unittest
 
 from PIL import Image
@@ -474,13 +473,11 @@ class InstalledPrograms(InstallCase):
         with open(cfg, "rb") as f:
             before = f.read()
         self.display.click(x + SETUP_PISTOL_KEY[0], y + SETUP_PISTOL_KEY[1])
-        self.display.window(KEY_WINDOW.name)
-        time.sleep(0.2)
+        self.display.wait_focus(self.display.window(KEY_WINDOW.name))
         self.display.key("q")
         self.display.click(x + SETUP_OK.centre[0], y + SETUP_OK.centre[1])
-        deadline = time.time() + 10
-        while self.display.visible(SETUP_WINDOW.name) and time.time() < deadline:
-            time.sleep(0.05)
+        testbase.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
+                            message="OK did not close the setup window")
         lines = before.split(b"\r\n")
         lines[1] = b'bind Q "use Pistol"'
         with open(cfg, "rb") as f:

@@ -3,7 +3,6 @@
 Start has tests of its own (test_start.py, test_wine.py)."""
 
 import os
-import time
 
 import pictures
 import programtest
@@ -37,7 +36,7 @@ class LauncherWindow(programtest.ProgramTest):
     def launcher(self):
         self.start("launcher")
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
+        self.display.settled_geometry(wid)
         return wid
 
     @xdisplay.places_windows
@@ -117,7 +116,7 @@ class LauncherWindow(programtest.ProgramTest):
             self.display.click(x + point[0], y + point[1])
 
         def place(name, size=None):
-            return self.display.geometry(self.display.window(name, size))
+            return self.display.settled_geometry(self.display.window(name, size))
 
         def gone(name):
             self.wait_until(lambda: not self.display.visible(name),
@@ -127,7 +126,6 @@ class LauncherWindow(programtest.ProgramTest):
         click(MAIN_SETUP.centre)
         places[SETUP_WINDOW.name] = place(SETUP_WINDOW.name, SETUP_WINDOW.size)
         sx, sy, _, _ = places[SETUP_WINDOW.name]
-        time.sleep(0.3)
         self.display.click(sx + SETUP_PISTOL_KEY[0], sy + SETUP_PISTOL_KEY[1])
         places[KEY_WINDOW.name] = place(KEY_WINDOW.name, KEY_WINDOW.size)
         self.display.key("Escape")  # ends the key capture
@@ -154,8 +152,7 @@ class LauncherWindow(programtest.ProgramTest):
         x, y, _, _ = self.display.geometry(wid)
         rx, ry = MAIN_CHOICE_REGULAR.at(28)  # on the "Others" choice
         self.display.drag(x + rx, y + ry, x + 330, y + 100)
-        time.sleep(0.3)
-        self.assertEqual(self.display.geometry(wid)[:2], (x, y))
+        self.assertEqual(self.display.settled_geometry(wid)[:2], (x, y))
 
     def test_exit_closes_the_launcher(self):
         wid = self.launcher()

@@ -5,7 +5,6 @@ drawn in the art still take the clicks meant for them. At the fractional scales 
 (125, 150, 175 %) the outline's edge holds nothing of the art's yellow cut-out colour."""
 
 import os
-import time
 
 import pictures
 import programtest
@@ -58,8 +57,8 @@ class FractionalScales(programtest.ProgramTest):
             with self.subTest(scale=scale):
                 self.start("launcher", env={"QT_SCALE_FACTOR": str(scale)})
                 wid = self.display.window(MAIN_WINDOW.name)
-                time.sleep(0.5)
-                x, y, w, h = self.display.geometry(wid)
+                x, y, w, h = self.display.settled_geometry(wid)
+                self.display.steady_shot(wid)
                 shot = self.display.screenshot(os.path.join(self.workdir, f"scale-{scale}.png"))
                 # The window's pixels are those that differ from what lay behind it; its edge,
                 # those of them with a neighbour that does not.
@@ -88,9 +87,8 @@ class DoubleSize(programtest.ProgramTest):
     def launcher(self):
         self.start("launcher", env={"QT_SCALE_FACTOR": str(SCALE)})
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.5)
         self.wid = wid
-        self.origin = self.display.geometry(wid)[:2]
+        self.origin = self.display.settled_geometry(wid)[:2]
         return wid
 
     def at(self, point):
@@ -136,8 +134,7 @@ class DoubleSize(programtest.ProgramTest):
         self.launcher()
         self.click(SETUP_WORD)
         setup = self.display.window(SETUP_WINDOW.name)
-        time.sleep(0.5)
-        sx, sy, sw, sh = self.display.geometry(setup)
+        sx, sy, sw, sh = self.display.settled_geometry(setup)
         self.assertEqual((sw, sh), tuple(SCALE * n for n in SETUP_WINDOW.size))
         # Its OK, drawn in its art, takes the click and closes it; the launcher stays.
         ox, oy = SETUP_OK.centre

@@ -3,7 +3,6 @@
 the mouse and the keyboard, the binding file written on OK and left alone on Cancel."""
 
 import os
-import time
 
 import programtest
 import xdisplay
@@ -42,8 +41,7 @@ class SetupWindow(programtest.ProgramTest):
 
     def rebind(self, x, y, point, key):
         self.display.click(x + point[0], y + point[1])
-        self.display.window(KEY_WINDOW.name)
-        time.sleep(0.2)
+        self.display.wait_focus(self.display.window(KEY_WINDOW.name))
         self.display.key(key)
         self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
                         message="the key capture dialog did not close")
@@ -117,8 +115,7 @@ class SetupWindow(programtest.ProgramTest):
         # On the plain caption "Pistol".
         cx, cy = SETUP_PISTOL_CAPTION.at(10)
         self.display.drag(x + cx, y + cy, x + cx + 70, y + cy - 50)
-        time.sleep(0.3)
-        self.assertEqual(self.display.geometry(setup)[:2], (x, y),
+        self.assertEqual(self.display.settled_geometry(setup)[:2], (x, y),
                          "pressing on a caption label moved the window")
 
         bx, by = SETUP_BACKGROUND

@@ -9,6 +9,7 @@ import time
 
 import pictures
 import programtest
+import testbase
 from program_windows import ERROR_BOX, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_WINDOW
 # The launcher's grace time for Wine, in seconds (BatchFile::graceTimeMs).
 GRACE = 3.0
@@ -37,8 +38,7 @@ class Start(programtest.ProgramTest):
                    ignore_children=ignore_children)
         os.close(read_end)
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
-        self.origin = self.display.geometry(wid)[:2]
+        self.origin = self.display.settled_geometry(wid)[:2]
 
     def click(self, point):
         self.display.click(self.origin[0] + point[0], self.origin[1] + point[1])
@@ -52,7 +52,7 @@ class Start(programtest.ProgramTest):
         game was still running after the launcher had gone."""
         self.assertEqual(self.wait_exit(), 0)
         self.wait_until(self.started, message="Wine was not started")
-        time.sleep(0.3)  # a second start would show by now
+        testbase.pause(0.3)  # a second start would show by now
         records = self.started()
         self.assertEqual(len(records), 1, records)
         game = records[0]
@@ -88,6 +88,7 @@ class Start(programtest.ProgramTest):
     def close_box(self, box):
         """Presses Return on the error box; the launcher is still there afterwards."""
         self.dismiss_box(box, ERROR_BOX.name)
+        testbase.pause(0.3)  # a launcher that ends with its box would be gone by now
         self.assertIsNone(self.proc.poll())
         self.assertTrue(self.display.visible(MAIN_WINDOW.name))
 
@@ -97,9 +98,10 @@ class Start(programtest.ProgramTest):
         self.launcher()
         self.point_at(MAIN_GO.centre)
         clicked = time.monotonic()
-        self.display.xdotool("click", 1)
-        time.sleep(0.5)
-        self.display.xdotool("click", 1)
+        self.display.input("click", 1)
+        # A person's second click, a moment later, well within the grace time.
+        testbase.pause(0.5)
+        self.display.input("click", 1)
         self.assertEqual(self.wait_exit(), 0)
         exited = time.monotonic() - clicked
         self.assertGreaterEqual(exited, GRACE - 0.2)
@@ -126,8 +128,7 @@ class Start(programtest.ProgramTest):
         for start in (1, 2):
             self.click(MAIN_GO.centre)
             box = self.display.window(ERROR_BOX.name, timeout=GRACE + 5)
-            time.sleep(0.3)
-            text = pictures.read_text(self.display.window_shot(
+            text = pictures.read_text(self.display.steady_shot(
                 box, os.path.join(self.workdir, f"wine-failed-{start}.png")))
             for words in ("the game did not start", "while running 3dfxrun.bat",
                           f"wine: start {start}: cannot use the prefix", "wine.log"):

@@ -159,7 +159,7 @@ class UnderValgrind(programtest.ProgramTest):
     def wait_window(self, title):
         wid = self.display.window(title, timeout=WAIT)
         # The first paint follows the mapping by a moment, a long one under memcheck.
-        time.sleep(1.5)
+        self.display.steady_shot(wid, timeout=WAIT)
         return wid
 
     def test_launcher(self):
@@ -181,7 +181,8 @@ class UnderValgrind(programtest.ProgramTest):
         about = self.wait_window(ABOUT_WINDOW.name)
         ax, ay, aw, ah = self.display.geometry(about)
         self.display.move_pointer(ax + aw // 2, ay + ah // 2)
-        time.sleep(0.5)
+        # The program takes the pointer's coming in (which a test cannot see) before the key.
+        testbase.pause(0.5)
         self.display.key("Escape")
         self.wait_until(lambda: not self.display.visible(ABOUT_WINDOW.name), timeout=WAIT,
                         message="the about window did not close on Escape")
@@ -198,14 +199,15 @@ class UnderValgrind(programtest.ProgramTest):
         size = SPLASH_SCREENS[0].size
         x0, y0 = xdisplay.centred(size)
         self.display.move_pointer(x0 + size[0] // 2, y0 + size[1] // 2)
-        time.sleep(0.5)
+        # The program takes the pointer's coming in (which a test cannot see) before the key.
+        testbase.pause(0.5)
         for key, after in (("space", screens[1]), ("Return", screens[2]), ("a", None)):
             self.display.key(key)
             if after:
                 self.wait_until(
                     lambda: [s for s in screens if self.display.visible(s)] == [after],
                     timeout=WAIT, message=f"{after} did not come on {key}")
-                time.sleep(1.5)
+                self.wait_window(after)
         self.finish("splash", started)
 
 

@@ -43,8 +43,7 @@ class RealWine(programtest.ProgramTest):
         click to the launcher's exit and to the batch file having written `marker`."""
         self.start("launcher", env=self.env)
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
-        x, y, _, _ = self.display.geometry(wid)
+        x, y, _, _ = self.display.settled_geometry(wid)
         if choice:
             self.display.click(x + choice[0], y + choice[1])
         gx, gy = MAIN_GO.centre
@@ -81,12 +80,10 @@ class RealWine(programtest.ProgramTest):
         self.env["WINEPREFIX"] = prefix
         self.start("launcher", env=self.env)
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
-        x, y, _, _ = self.display.geometry(wid)
+        x, y, _, _ = self.display.settled_geometry(wid)
         self.display.click(x + MAIN_GO.centre[0], y + MAIN_GO.centre[1])
         box = self.display.window(ERROR_BOX.name, timeout=10)
-        time.sleep(0.3)
-        text = pictures.read_text(self.display.window_shot(
+        text = pictures.read_text(self.display.steady_shot(
             box, os.path.join(self.workdir, "prefix-file.png")))
         # Wine's own words, as the log has them too.
         log = self.wine_log()

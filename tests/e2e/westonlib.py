@@ -13,7 +13,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 
 from PIL import Image
 
@@ -84,20 +83,23 @@ class Weston:
         self.proc = testbase.spawn(args, env=env, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
         # Ready once the desktop is drawn: the shell's background fills the output.
-        deadline = time.time() + testbase.patience(20)
         shot = None
-        while time.time() < deadline:
+
+        def drawn():
+            nonlocal shot
             if self.proc.poll() is not None:
                 raise RuntimeError(f"weston exited:\n{self.log_text()}")
             if os.path.exists(os.path.join(self.runtime, self.socket)):
                 shot = self.screenshot(check=False)
-                if shot and all(shot.getpixel(p) == DESKTOP for p in SPARE_POINTS):
-                    break
-            time.sleep(0.1)
-        else:
+                return shot and all(shot.getpixel(p) == DESKTOP for p in SPARE_POINTS)
+            return False
+
+        try:
+            testbase.wait_until(drawn, 20, interval=0.1)
+        except AssertionError as waited:
             corners = shot and [shot.getpixel(p) for p in SPARE_POINTS]
-            raise RuntimeError(f"weston did not draw its desktop (corners {corners}):\n"
-                               f"{self.log_text()}")
+            raise RuntimeError(f"weston did not draw its desktop (corners {corners}; {waited}):"
+                               f"\n{self.log_text()}")
         if self.x_display:
             # The x11 backend moves its pointer by the change since the last motion it saw, so
             # it starts off by wherever the X pointer was when its window appeared. Pressing
@@ -232,8 +234,8 @@ class KWin:
         # Ready once its output's window is on the X display where the screen is, and its
         # socket answers a client.
         path = os.path.join(self.runtime, self.socket)
-        deadline = time.time() + testbase.patience(20)
-        while True:
+
+        def answers():
             if self.proc.poll() is not None:
                 raise RuntimeError(f"kwin_wayland exited with status {self.proc.returncode}:"
                                    f"\n{self.log_text()}")
@@ -241,11 +243,15 @@ class KWin:
             if where and os.path.exists(path) and wayland_roundtrip(path, 1):
                 if where != (0, 0, OUTPUT_W, OUTPUT_H):
                     raise RuntimeError(f"KWin's output lies at {where} on the X display")
-                return self
-            if time.time() > deadline:
-                raise RuntimeError(f"kwin_wayland did not answer on {path} within "
-                                   f"{testbase.patience(20):.0f} s:\n{self.log_text()}")
-            time.sleep(0.1)
+                return True
+            return False
+
+        try:
+            testbase.wait_until(answers, 20, interval=0.1)
+        except AssertionError as waited:
+            raise RuntimeError(f"kwin_wayland did not answer on {path} ({waited}):\n"
+                               f"{self.log_text()}")
+        return self
 
     def output_window(self):
         """(x, y, width, height) of KWin's output window on the X display once it is shown
@@ -413,16 +419,13 @@ class WestonTest(programtest.ProgramTest):
 
     def wait_shown(self, picture, name, timeout=15):
         """Waits until `picture` is on the screen; returns where, and the screenshot."""
-        deadline = time.time() + testbase.patience(timeout)
-        while True:
+        def shown():
             shot = self.screenshot(name)
             pos = picture.find(shot)
-            if pos:
-                return pos, shot
-            if time.time() > deadline:
-                self.fail(f"the window's picture is not on the screen (see {self.shots}); "
-                          f"{self.program_state()}")
-            time.sleep(0.1)
+            return pos and (pos, shot)
+
+        return self.wait_until(shown, timeout,
+                               f"the window's picture is not on the screen (see {self.shots})")
 
     def drag(self, picture, pos, point, to, name, timeout=5):
         """Drags the window showing `picture` at `pos` by its `point` so that it would lie at
@@ -433,20 +436,27 @@ class WestonTest(programtest.ProgramTest):
         px, py = point
         x1, y1 = to[0] + px, to[1] + py
         self.display.move_pointer(x + px, y + py)
-        self.display.xdotool("mousedown", 1)
-        time.sleep(0.3)  # a person's pause between the press and the move
+        self.display.input("mousedown", 1)
+        testbase.pause(0.3)  # a person's pause between the press and the move
         steps = 8
         for i in range(1, steps + 1):
-            self.display.xdotool("mousemove", x + px + (x1 - x - px) * i // steps,
-                                 y + py + (y1 - y - py) * i // steps)
-            time.sleep(0.03)
-        deadline = time.time() + timeout
-        while picture.find(self.wayland.screenshot()) != tuple(to) and time.time() < deadline:
+            self.display.input("mousemove", x + px + (x1 - x - px) * i // steps,
+                               y + py + (y1 - y - py) * i // steps)
+            testbase.pause(0.03)  # a hand's pace
+
+        def there():
+            if picture.find(self.wayland.screenshot()) == tuple(to):
+                return True
             # A move that began after the pointer stopped follows its next motion.
-            self.display.xdotool("mousemove", x1 + 1, y1)
-            self.display.xdotool("mousemove", x1, y1)
-            time.sleep(0.1)
-        self.display.xdotool("mouseup", 1)
+            self.display.input("mousemove", x1 + 1, y1)
+            self.display.input("mousemove", x1, y1)
+            return False
+
+        try:
+            testbase.wait_until(there, timeout, interval=0.1)
+        except AssertionError:
+            pass  # the caller says where it is, and where it should be
+        self.display.input("mouseup", 1)
         return picture.find(self.screenshot(name))
 
     def assert_placed(self, rect, parent=None):
@@ -465,11 +475,8 @@ class WestonTest(programtest.ProgramTest):
                         f"centred over {x, y, w, h}")
 
     def wait_gone(self, picture, name, timeout=10):
-        deadline = time.time() + testbase.patience(timeout)
-        while picture.find(self.screenshot(name)):
-            if time.time() > deadline:
-                self.fail("the window is still on the screen")
-            time.sleep(0.1)
+        self.wait_until(lambda: not picture.find(self.screenshot(name)), timeout,
+                        "the window is still on the screen")
 
     def assert_quiet(self):
         """Nothing in the program's output about what the platform will not do."""

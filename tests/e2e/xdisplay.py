@@ -255,11 +255,12 @@ class Display:
     # message of a wait that gives up.
     program_state = None
 
-    def window(self, name, size=None, timeout=10, proc=None):
+    def window(self, name, size=None, timeout=10, interval=0.05, proc=None):
         """Waits for a mapped window known by `name` (see names()), of `size` when it is given;
         returns its id (the last one when there are several). `timeout` is the time on a quiet
         machine (see patience()); the wait ends at once when the process `proc`, if given,
-        ends. When it gives up, it says what windows there were."""
+        ends. It looks every `interval` seconds. When it gives up, it says what windows there
+        were."""
         what = f"visible window named {name!r}" + (f" of {size[0]} x {size[1]}" if size else "")
 
         def found():
@@ -273,7 +274,7 @@ class Display:
             state = f"; {self.program_state()}" if self.program_state else ""
             return f"no {what}{state}; the windows then:\n{self.describe_windows()}"
 
-        return wait_until(found, timeout, failure)
+        return wait_until(found, timeout, failure, interval)
 
     def describe_windows(self):
         """Every window of a client (mapped or not) as the X server and the window manager
@@ -299,6 +300,20 @@ class Display:
                                    "_NET_ACTIVE_WINDOW"], env=self.env(), capture_output=True,
                                   text=True, timeout=30).stdout
         return "\n".join(lines or ["  none"]) + "\n  " + stacking.strip().replace("\n", "\n  ")
+
+    def wait_focus(self, wid, timeout=10):
+        """Waits until the keyboard's input goes to the window `wid`: a key sent before a new
+        window has the focus goes to the one that had it."""
+        wait_until(lambda: self.xdotool("getwindowfocus") == str(int(wid)), timeout,
+                   lambda: f"window {wid} did not get the keyboard's focus; "
+                           f"{self.xdotool('getwindowfocus')} has it")
+
+    def steady_shot(self, wid, path=None, timeout=10):
+        """A screenshot of the part of the screen a window covers once it has stopped changing
+        (two shots a moment apart alike): a window just mapped may not be drawn yet."""
+        shot = wait_steady(lambda: self.window_shot(wid), timeout,
+                           f"window {wid} kept changing on the screen", interval=0.2)
+        return self.window_shot(wid, path) if path else shot
 
     def settled_geometry(self, wid, timeout=10):
         """The geometry of a window once it has stopped changing (two reads alike): where a

@@ -9,7 +9,6 @@ import getpass
 import os
 import shutil
 import subprocess
-import time
 
 import winelib  # first: it puts the Linux tests' helpers within reach
 import pictures  # noqa: E402
@@ -120,7 +119,9 @@ class GameFile(winelib.LauncherTest):
         """The error box, once it is up, and the text read off the whole screen (Wine's box
         geometry leaves out its first line; the launcher's dark art holds no words)."""
         self.wait_until(self.key_dialogs, timeout=20, message="no error box")
-        time.sleep(1.0)
+        # Wine maps the box before it paints it.
+        testbase.wait_steady(self.display.screenshot, 20, "the screen kept changing",
+                             interval=0.2)
         shot = self.display.screenshot(os.path.join(self.workdir, "box.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:

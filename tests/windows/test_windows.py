@@ -8,12 +8,12 @@ three screens."""
 import os
 import subprocess
 import sys
-import time
 
 from PIL import ImageChops
 
 import winelib  # first: it puts the Linux tests' helpers within reach
 import pictures  # noqa: E402
+import testbase  # noqa: E402
 import xdisplay  # noqa: E402
 from program_windows import (LAUNCHER_TITLE, MAIN_GO, MAIN_SETUP, MAIN_WINDOW,  # noqa: E402
                              SPLASH_SCREENS, SPLASH_TITLE)
@@ -122,10 +122,10 @@ class Launcher(winelib.LauncherTest):
 
     def wait_for_error_box(self, launcher):
         # The box is a window of its own beside the launcher, with the program's title.
-        self.wait_until(
+        boxes = self.wait_until(
             lambda: [w for w in self.display.windows(LAUNCHER_TITLE) if w != launcher],
             timeout=20, message="no error box")
-        time.sleep(1.0)
+        self.display.steady_shot(boxes[-1], timeout=20)  # Wine maps it before it paints it
 
     def test_a_missing_batch_file_shows_the_error_box_and_the_launcher_stays(self):
         self.start_without_batch_file()
@@ -133,10 +133,10 @@ class Launcher(winelib.LauncherTest):
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
             shot.save(os.path.join(shots, "windows_error_box.png"))
-        time.sleep(1.0)
+        testbase.pause(1.0)  # a launcher that ends with its box would be gone by now
         self.assertIsNone(self.proc.poll(), "the launcher ended")
         self.display.key("Return")
-        time.sleep(1.0)
+        testbase.pause(1.0)  # and one that ends once it is closed
         self.assertIsNone(self.proc.poll(), "the launcher ended after the error box")
         self.assertTrue(self.display.windows(LAUNCHER_TITLE, MAIN_SIZE))
 
@@ -188,7 +188,6 @@ class Splash(winelib.WineTest):
             self.wait_until(shows_art, timeout=20, message=f"screen {number} does not show its art")
             # The middle of the screen, where every screen is.
             self.display.click(xdisplay.SCREEN_W // 2, xdisplay.SCREEN_H // 2)
-            time.sleep(0.5)
         self.assertEqual(self.wait_exit(timeout=20), 0)
 
 

@@ -7,7 +7,6 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 import pictures  # noqa: E402
@@ -72,8 +71,8 @@ class LauncherTest(WineTest):
     def launcher(self, env=None):
         self.start("launcher", env)
         wid = self.display.window(LAUNCHER_TITLE, MAIN_SIZE, timeout=20)
-        time.sleep(1.0)  # Wine maps the window before it paints it
-        self.origin = self.display.geometry(wid)[:2]
+        self.origin = self.display.settled_geometry(wid, timeout=20)[:2]
+        self.display.steady_shot(wid, timeout=20)  # Wine maps the window before it paints it
         return wid
 
     def click(self, point):
@@ -86,8 +85,8 @@ class LauncherTest(WineTest):
                 if self.display.size_of(w) not in (None, MAIN_SIZE, SETUP_SIZE)]
 
     def wait_for_key_dialog(self):
-        self.wait_until(self.key_dialogs, timeout=20, message="no key capture dialog")
-        time.sleep(0.5)
+        dialogs = self.wait_until(self.key_dialogs, timeout=20, message="no key capture dialog")
+        self.display.wait_focus(dialogs[-1], timeout=20)
 
     def key_dialog_gone(self):
         return not self.key_dialogs()
@@ -100,8 +99,9 @@ class LauncherTest(WineTest):
         """Clicks Setup; returns the setup window's (x, y) once it is on the screen."""
         self.click(MAIN_SETUP.centre)
         setup = self.display.window(LAUNCHER_TITLE, SETUP_SIZE, timeout=20)
-        time.sleep(0.8)
-        return self.display.geometry(setup)[:2]
+        where = self.display.settled_geometry(setup, timeout=20)[:2]
+        self.display.steady_shot(setup, timeout=20)
+        return where
 
     def capture_pistol_key(self, setup, key):
         """Clicks the Pistol cell and presses `key` in the key capture dialog."""
