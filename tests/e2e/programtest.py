@@ -170,3 +170,6 @@ def main():
     if not share:
         print(f"share {index} of {count} holds none of the {len(tests)} tests of "
               f"{sys.argv[0]}: split it into fewer parts")
+        sys.exit(1)
+    result = unittest.TextTestRunner(verbosity=2).run(unittest.TestSuite(share))
+    sys.exit(0 if result.wasSuccessful() else 1)
