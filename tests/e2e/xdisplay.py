@@ -44,12 +44,21 @@ def places_windows(test):
     return test
 
 
+# The instance name of the window that proves a window manager handles the requests to map
+# a window (start_window_manager).
+PROBE = "vantorix-wm-probe"
+
+
 def start_window_manager(name, env, home):
     """Starts the window manager `name` (of WINDOW_MANAGERS) on the display of `env` and waits
-    until it owns the screen: until the root window names its supporting window, which names
-    itself (the proof of a live window manager that every current one gives, set once it has
-    taken the screen's selection and the root window's redirection). Its settings and caches
-    go into `home`, not the user's. Returns the process."""
+    until it owns the screen and manages the windows mapped on it. First until the root window
+    names its supporting window, which names itself (the proof of a live window manager that
+    every current one gives, set once it has taken the screen's selection and the root
+    window's redirection); then until a window mapped after that is shown. openbox names its
+    supporting window before it handles the requests to map a window: a window mapped in
+    between stays unmapped and unmanaged for good (seen under load: the launcher's main
+    window, with all its properties set, never shown). Its settings and caches go into
+    `home`, not the user's. Returns the process."""
     home_env = {f"XDG_{kind}_HOME": os.path.join(home, "wm", kind.lower())
                 for kind in ("CONFIG", "CACHE", "DATA", "STATE")}
     log = open(os.path.join(home, f"{name}.log"), "wb")
@@ -68,13 +77,36 @@ def start_window_manager(name, env, home):
         check = supporting(None)
         return (check and supporting(check) == check) or proc.poll() is not None
 
+    def manages_windows():
+        # A window of its own, mapped now: shown once the window manager handles the request.
+        # One mapped still in the gap is never shown: then another.
+        def probe_shown():
+            probe = spawn(["xmessage", "-name", PROBE, "-geometry", "+0+0", "probe"], env=env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                return wait_until(lambda: shown(PROBE) or proc.poll() is not None, 2)
+            except AssertionError:
+                return False
+            finally:
+                end_group(probe)
+                wait_until(lambda: not shown(PROBE), 10, f"{name} left its probe window shown")
+
+        wait_until(probe_shown, 20, "no window mapped on the screen was shown", interval=0)
+
+    def shown(instance):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", instance],
+                              env=env, capture_output=True, text=True, timeout=30).stdout.strip()
+
     try:
         wait_until(owns_the_screen, 20)
+        if proc.poll() is None:
+            manages_windows()
         if proc.poll() is None:
             return proc
         failure = f"{name} ended with status {proc.returncode}"
     except AssertionError as waited:
-        failure = f"{name} did not take over the screen of {env['DISPLAY']}: {waited}"
+        failure = (f"{name} did not take over the screen of {env['DISPLAY']}, or did not "
+                   f"manage a window mapped on it: {waited}")
     end_group(proc)
     with open(os.path.join(home, f"{name}.log"), errors="replace") as f:
         said = f.read()[-2000:]
