@@ -153,7 +153,11 @@ class Display:
                 # The runtime folder of the programs on this display; mkdtemp makes it 0700.
                 self.runtime = tempfile.mkdtemp(prefix="xdg-")
                 if self.window_manager:
-                    self._start_window_manager()
+                    try:
+                        self._start_window_manager()
+                    except BaseException:
+                        self.stop()  # no display is left behind by one that did not start
+                        raise
                 return self
             end_group(proc)
         raise RuntimeError("no free X display for Xvfb")
