@@ -24,7 +24,8 @@ import time
 if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
     os.environ.setdefault("VANTORIX_BUILD_DIR", os.path.abspath(sys.argv[1]))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-import e2elib  # noqa: E402
+import testbase  # noqa: E402
+import xdisplay  # noqa: E402
 from program_windows import ABOUT_WINDOW, MAIN_ABOUT, MAIN_WINDOW  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
@@ -42,12 +43,12 @@ def cpu_seconds(pid):
 def measure(pids, seconds):
     """CPU percentages of each process of `pids`, then the first one's wake-ups a second."""
     before = [cpu_seconds(p) for p in pids]
-    woken = e2elib.wakeups(pids[0])
+    woken = testbase.wakeups(pids[0])
     start = time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - start
     cpu = [100.0 * (cpu_seconds(p) - b) / elapsed for p, b in zip(pids, before)]
-    return cpu, (e2elib.wakeups(pids[0]) - woken) / elapsed
+    return cpu, (testbase.wakeups(pids[0]) - woken) / elapsed
 
 
 def main():
@@ -59,12 +60,12 @@ def main():
     if not os.access(launcher, os.X_OK):
         sys.exit(f"{launcher} is not built")
 
-    display = e2elib.Display().start()
+    display = xdisplay.Display().start()
     workdir = tempfile.mkdtemp(prefix="vantorix-bench-")
     proc = None
     try:
         game = os.path.join(workdir, "game")
-        shutil.copytree(e2elib.EXAMPLES_DIR, game)
+        shutil.copytree(testbase.EXAMPLES_DIR, game)
         proc = subprocess.Popen([launcher], cwd=game, env=display.env(),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         pids = [proc.pid, display.proc.pid]
@@ -84,11 +85,11 @@ def main():
 
         scrolling = measure(pids, seconds)
         display.key("Escape")
-        deadline = time.time() + 10
-        while display.visible(ABOUT_WINDOW.name) and time.time() < deadline:
-            time.sleep(0.05)
-        if display.visible(ABOUT_WINDOW.name):
-            sys.exit("the about window did not close on Escape")
+        try:
+            testbase.wait_until(lambda: not display.visible(ABOUT_WINDOW.name), 10,
+                                "the about window did not close on Escape")
+        except AssertionError as error:
+            sys.exit(str(error))
         time.sleep(0.5)
         closed = measure(pids, seconds)
         if proc.poll() is not None:

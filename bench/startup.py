@@ -53,7 +53,8 @@ import time
 if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
     os.environ.setdefault("VANTORIX_BUILD_DIR", os.path.abspath(sys.argv[1]))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-import e2elib  # noqa: E402
+import testbase  # noqa: E402
+import xdisplay  # noqa: E402
 from program_windows import MAIN_WINDOW, SPLASH_SCREENS  # noqa: E402
 
 TIME_AIM = 1.2  # the map, against the bare window with a label of the same size
@@ -302,12 +303,12 @@ def main():
         if not os.access(commands[name][0], os.X_OK):
             sys.exit(f"{commands[name][0]} is not built")
 
-    display = e2elib.Display().start()
+    display = xdisplay.Display().start()
     workdir = tempfile.mkdtemp(prefix="vantorix-bench-")
     watcher = None
     try:
         game = os.path.join(workdir, "game")
-        shutil.copytree(e2elib.EXAMPLES_DIR, game)
+        shutil.copytree(testbase.EXAMPLES_DIR, game)
         env = display.env()
         watcher = MapWatcher(display.name)
 

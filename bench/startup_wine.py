@@ -26,7 +26,9 @@ import time
 if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
     os.environ.setdefault("VANTORIX_BUILD_DIR", os.path.abspath(sys.argv[1]))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-import e2elib  # noqa: E402
+import testbase  # noqa: E402
+import wine  # noqa: E402
+import xdisplay  # noqa: E402
 from program_windows import LAUNCHER_TITLE, SPLASH_TITLE  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -51,20 +53,20 @@ def main():
             sys.exit(f"{os.path.join(build, command[0])} is not built")
 
     workdir = tempfile.mkdtemp(prefix="vantorix-bench-wine-")
-    display = e2elib.Display(window_manager=True).start()
+    display = xdisplay.Display(window_manager=True).start()
     prefix = args.prefix or os.path.join(workdir, "prefix")
-    env = display.env({"WINEPREFIX": prefix, **e2elib.WINE_QUIET})
+    env = display.env({"WINEPREFIX": prefix, **wine.WINE_QUIET})
     server = None
     try:
         if not args.prefix:
             subprocess.run(["bash", os.path.join(ROOT, "tests", "windows", "wine-prefix.sh")],
                            env=env, check=True, capture_output=True)
-        wineserver = e2elib.find_wineserver()
+        wineserver = wine.find_wineserver()
         if not wineserver:
             sys.exit("no wineserver: Wine is not installed (scripts/deps.sh installs it)")
-        server = e2elib.spawn([wineserver, "-p", "-f"], env=env)
+        server = testbase.spawn([wineserver, "-p", "-f"], env=env)
         game = os.path.join(workdir, "game")
-        shutil.copytree(e2elib.EXAMPLES_DIR, game)
+        shutil.copytree(testbase.EXAMPLES_DIR, game)
         times = {name: [] for name in PROGRAMS}
         for r in range(args.rounds + 1):
             order = list(PROGRAMS) if r % 2 == 0 else list(reversed(PROGRAMS))
@@ -87,8 +89,8 @@ def main():
                     times[name].append((shown - start) * 1000)
     finally:
         if server:
-            e2elib.end_wine(env)
-            e2elib.end_group(server)
+            wine.end_wine(env)
+            testbase.end_group(server)
         display.stop()
         shutil.rmtree(workdir, True)
 

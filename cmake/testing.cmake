@@ -44,8 +44,8 @@ function(vantorix_test)
 endfunction()
 
 # vantorix_test_in_parts(NAME name PARTS n COMMAND... [ENVIRONMENT...] [PROPERTIES...]): a
-# Python test script (tests/e2e/e2elib.py's main()) as vantorix_test does it; with n above 1,
-# as n tests name_1 ... name_n that run side by side, each every n-th of its tests
+# Python test script (tests/e2e/programtest.py's main()) as vantorix_test does it; with n
+# above 1, as n tests name_1 ... name_n that run side by side, each every n-th of its tests
 # (VANTORIX_TEST_SHARD).
 function(vantorix_test_in_parts)
   cmake_parse_arguments(T "" "NAME;PARTS" "COMMAND;ENVIRONMENT;PROPERTIES" ${ARGN})

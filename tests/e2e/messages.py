@@ -8,9 +8,11 @@ import os
 import subprocess
 import sys
 
-import e2elib
+import pictures
+import testbase
+import wine
 
-# The share of a message's characters the OCR must find in order (e2elib.share_read). In
+# The share of a message's characters the OCR must find in order (pictures.share_read). In
 # English on a clear screen the OCR misses the odd character of a long folder name and reads a
 # box's edge as a bar; a message of another case or language shares its file names and little
 # else and stays below half.
@@ -20,13 +22,13 @@ ENGLISH_SHARE = 0.9
 def _tool():
     """How to run the message tool of the build: the Linux program, or the Windows one in Wine
     (the build of the tests that run, VANTORIX_BUILD_DIR)."""
-    linux = os.path.join(e2elib.BUILD_DIR, "tests", "messagetext")
+    linux = os.path.join(testbase.BUILD_DIR, "tests", "messagetext")
     if os.path.exists(linux):
         return [linux]
-    windows = os.path.join(e2elib.BUILD_DIR, "messagetext.exe")
+    windows = os.path.join(testbase.BUILD_DIR, "messagetext.exe")
     if os.path.exists(windows):
         return ["wine", windows]
-    raise AssertionError(f"the message tool is not built in {e2elib.BUILD_DIR}")
+    raise AssertionError(f"the message tool is not built in {testbase.BUILD_DIR}")
 
 
 def text(function, *args, language=""):
@@ -34,8 +36,8 @@ def text(function, *args, language=""):
     ("de", "zh_TW"; English when empty). Lists are the last arguments, one item each."""
     command = [*_tool(), *(["--language", language] if language else []), function,
                *map(str, args)]
-    env = e2elib.with_extra(dict(os.environ), e2elib.WINE_QUIET)
-    out = subprocess.run(command, capture_output=True, env=env, timeout=e2elib.patience(120))
+    env = testbase.with_extra(dict(os.environ), wine.WINE_QUIET)
+    out = subprocess.run(command, capture_output=True, env=env, timeout=testbase.patience(120))
     if out.returncode != 0:
         raise AssertionError(f"{' '.join(command)} failed: {out.stderr.decode(errors='replace')}")
     return out.stdout.decode().replace("\r\n", "\n").rstrip("\n")
@@ -44,6 +46,6 @@ def text(function, *args, language=""):
 def assert_read(test, read, message, share=ENGLISH_SHARE):
     """Fails `test` unless the OCR's `read` holds at least `share` of the characters of
     `message` (text()), in order."""
-    found = e2elib.share_read(read, message)
+    found = pictures.share_read(read, message)
     sys.stderr.write(f"{found:.0%} of the message read: {read}\n")
     test.assertGreaterEqual(found, share, f"expected: {message!r}\nread: {read!r}")

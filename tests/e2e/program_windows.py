@@ -44,7 +44,7 @@ class Rect(NamedTuple):
 class Window(NamedTuple):
     """A window of one of the programs."""
 
-    # What it is known by (e2elib.Display.windows): its caption, which it carries as its
+    # What it is known by (xdisplay.Display.windows): its caption, which it carries as its
     # window role; a message box, which has none, by its title.
     name: str
     # What the task bar and the window switcher show, and Wine knows it by: the program's
@@ -192,3 +192,14 @@ _SPLASH = design("splash/splashscreen.ui")
 SPLASH_SCREENS = tuple(Window(f"{_SPLASH.caption}{n}", SPLASH_TITLE, _SPLASH.size,
                               os.path.join(ASSETS, "splash", f"splash{n}.bmp"))
                        for n in (1, 2, 3))
+
+
+# --- The launcher's own steps, as a player takes them on an X display (xdisplay.Display) ---
+
+def open_setup(display, main):
+    """Clicks Setup on the launcher's main window `main`; returns the setup window's id and
+    geometry (x, y, width, height) once it is on the screen where the window manager put it."""
+    mx, my, _, _ = display.settled_geometry(main)
+    display.click(mx + MAIN_SETUP.centre[0], my + MAIN_SETUP.centre[1])
+    setup = display.window(SETUP_WINDOW.name)
+    return setup, display.settled_geometry(setup)

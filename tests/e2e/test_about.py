@@ -4,10 +4,10 @@ credits roll upward, and Escape closes it while the launcher stays, idle once mo
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import e2elib  # noqa: E402
+import programtest  # noqa: E402
+import testbase  # noqa: E402
 from program_windows import (ABOUT_CREDITS, ABOUT_CREDITS_CAPTION, ABOUT_OK,  # noqa: E402
                              ABOUT_WINDOW, MAIN_ABOUT, MAIN_WINDOW)
 
@@ -41,7 +41,7 @@ def shift_up(before, after, largest=40):
     return None
 
 
-class AboutWindowTest(e2elib.ProgramTest):
+class AboutWindowTest(programtest.ProgramTest):
 
     def open_about(self):
         """Starts the launcher and opens the about window; returns its (x, y)."""
@@ -59,6 +59,13 @@ class AboutWindowTest(e2elib.ProgramTest):
         self.assertEqual((aw, ah), ABOUT_WINDOW.size)
         return ax, ay
 
+    def moved_credits(self, origin, first, path, message):
+        """The credits once they show other than `first` (within a second on a quiet
+        machine)."""
+        self.wait_until(lambda: list(self.credits(origin).getdata()) != list(first.getdata()),
+                        timeout=1, message=message)
+        return self.credits(origin, path)
+
     def credits(self, origin, path=None):
         cx, cy, cw, ch = ABOUT_CREDITS
         ax, ay = origin
@@ -69,17 +76,16 @@ class AboutWindowTest(e2elib.ProgramTest):
         origin = self.open_about()
 
         first = self.credits(origin, os.path.join(self.workdir, "about-1.png"))
-        time.sleep(1.0)
-        second = self.credits(origin, os.path.join(self.workdir, "about-2.png"))
-        self.assertNotEqual(list(first.getdata()), list(second.getdata()),
-                            "the credits did not move in a second")
+        second = self.moved_credits(origin, first, os.path.join(self.workdir, "about-2.png"),
+                                    "the credits did not move in a second")
         self.assertTrue(any(lit(p) for p in second.getdata()), "no credits are drawn")
 
         # Two shots close together: the later one is the earlier one moved up.
         shifts = []
         for _ in range(6):
             before = self.credits(origin)
-            time.sleep(0.1)
+            # A tenth of a second: the credits' move is measured over it (at most 40 pixels).
+            testbase.pause(0.1)
             after = self.credits(origin)
             shifts.append(shift_up(before, after))
             if shifts[-1]:
@@ -89,7 +95,7 @@ class AboutWindowTest(e2elib.ProgramTest):
         self.display.key("Escape")
         self.wait_until(lambda: not self.display.visible(ABOUT_WINDOW.name),
                         message="Escape did not close the about window")
-        time.sleep(0.3)
+        testbase.pause(0.3)  # a launcher that ends with the about window would be gone by now
         self.assertIsNone(self.proc.poll(), "the launcher ended with the about window")
         self.assertTrue(self.display.visible(MAIN_WINDOW.name))
 
@@ -97,24 +103,24 @@ class AboutWindowTest(e2elib.ProgramTest):
         """While the credits roll the launcher wakes some sixty times a second; once the
         window is closed, nothing on the screen moves and the launcher does not wake at all
         (at most once a second, for what the system may ask of it)."""
-        self.open_about()
-        time.sleep(0.5)
-        scrolling = e2elib.wakeups_per_second(self.proc.pid, 2.0)
+        origin = self.open_about()
+        # Counted once the credits roll.
+        self.moved_credits(origin, self.credits(origin), None, "the credits do not roll")
+        scrolling = testbase.wakeups_per_second(self.proc.pid, 2.0)
         self.display.key("Escape")
         self.wait_until(lambda: not self.display.visible(ABOUT_WINDOW.name),
                         message="Escape did not close the about window")
-        time.sleep(0.5)
-        closed = e2elib.wakeups_per_second(self.proc.pid, 4.0)
+        # The closing's own work (the window's end, the last paint) passes before the count.
+        testbase.pause(0.5)
+        closed = testbase.wakeups_per_second(self.proc.pid, 4.0)
         self.assertGreater(scrolling, 20, f"the measurement does not see the credits' ticks "
                            f"({scrolling:.1f} wake-ups a second while they roll)")
         self.assertLessEqual(closed, 1.0, f"{closed:.2f} wake-ups a second after the about "
                              f"window closed")
         # Opened again, the credits roll as before.
         origin = self.click_about()
-        first = self.credits(origin)
-        time.sleep(0.5)
-        self.assertNotEqual(list(first.getdata()), list(self.credits(origin).getdata()),
-                            "the credits do not move after the window was opened again")
+        self.moved_credits(origin, self.credits(origin), None,
+                           "the credits do not move after the window was opened again")
 
     def test_other_clicks_and_keys_leave_it_open(self):
         ax, ay = self.open_about()
@@ -122,7 +128,7 @@ class AboutWindowTest(e2elib.ProgramTest):
             self.display.click(ax + point[0], ay + point[1])
         self.display.key("Return")
         self.display.key("a")
-        time.sleep(0.3)
+        testbase.pause(0.3)  # a window that one of them closed would be gone by now
         self.assertTrue(self.display.visible(ABOUT_WINDOW.name))
         # OK closes it.
         self.display.click(ax + ABOUT_OK.centre[0], ay + ABOUT_OK.centre[1])
@@ -132,4 +138,4 @@ class AboutWindowTest(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

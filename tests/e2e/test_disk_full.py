@@ -9,13 +9,14 @@ import ctypes
 import os
 import shutil
 import subprocess
-import time
 import unittest
 
-import e2elib
 import messages
+import pictures
+import programtest
+import testbase
 from program_windows import (ERROR_BOX, KEY_WINDOW, MAIN_WINDOW, SETUP_OK, SETUP_PISTOL_KEY,
-                             SETUP_WINDOW)
+                             SETUP_WINDOW, open_setup)
 
 CLONE_NEWNS = 0x00020000
 
@@ -31,7 +32,7 @@ def enter_private_mount_namespace():
     subprocess.run(["mount", "--make-rprivate", "/"], check=True)
 
 
-class DiskFull(e2elib.ProgramTest):
+class DiskFull(programtest.ProgramTest):
     @classmethod
     def setUpClass(cls):
         enter_private_mount_namespace()
@@ -62,10 +63,9 @@ class DiskFull(e2elib.ProgramTest):
     def test_ok_on_a_full_disk_says_so_and_loses_nothing(self):
         before = self.cfg()
         self.start("launcher")
-        setup, (x, y, _, _) = self.display.open_setup(self.display.window(MAIN_WINDOW.name))
+        setup, (x, y, _, _) = open_setup(self.display, self.display.window(MAIN_WINDOW.name))
         self.display.click(x + SETUP_PISTOL_KEY[0], y + SETUP_PISTOL_KEY[1])
-        self.display.window(KEY_WINDOW.name)
-        time.sleep(0.2)
+        self.display.wait_focus(self.display.window(KEY_WINDOW.name))
         self.display.key("q")
         self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
                         message="the key capture dialog did not close")
@@ -73,14 +73,13 @@ class DiskFull(e2elib.ProgramTest):
         self.fill_disk()
         self.display.click(x + SETUP_OK.centre[0], y + SETUP_OK.centre[1])
         box = self.display.window(ERROR_BOX.name)
-        time.sleep(0.5)
-        text = e2elib.read_text(self.display.window_shot(
+        text = pictures.read_text(self.display.steady_shot(
             box, os.path.join(self.workdir, "disk-full.png")))
         # What the player must read: the file, the cause, and that nothing was changed.
         messages.assert_read(self, text, messages.text("saveDiskFull", "vantorix.cfg"))
         # Nothing lost: the file as it was, nothing left beside it, the window still open.
         self.assertEqual(self.cfg(), before)
-        self.assertEqual(sorted(os.listdir(self.game)), sorted(os.listdir(e2elib.EXAMPLES_DIR)))
+        self.assertEqual(sorted(os.listdir(self.game)), sorted(os.listdir(testbase.EXAMPLES_DIR)))
         self.assertTrue(self.display.visible(SETUP_WINDOW.name))
 
         # With room again, the same OK saves the new key.
@@ -100,4 +99,4 @@ class DiskFull(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

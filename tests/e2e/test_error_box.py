@@ -6,13 +6,14 @@ dark."""
 
 import os
 import sys
-import time
 from collections import Counter
 
 from PIL import ImageChops
 
-import e2elib
 import messages
+import pictures
+import programtest
+import xdisplay
 import westonlib
 from program_windows import ERROR_BOX, MAIN_GO, MAIN_SETUP, MAIN_WINDOW
 
@@ -26,8 +27,8 @@ def check_box(test, name, shot, message=None, language="eng"):
     shots = os.environ.get("VANTORIX_SHOT_DIR")
     if shots:
         shot.save(os.path.join(shots, f"error_box_{name.replace(' ', '_')}.png"))
-    dark = e2elib.dark_pixels(shot)
-    blocks = e2elib.dark_blocks(shot)
+    dark = pictures.dark_pixels(shot)
+    blocks = pictures.dark_blocks(shot)
     sys.stderr.write(f"error box over the {name}: {shot.width} x {shot.height}, "
                      f"{dark:.1%} dark pixels, {len(blocks)} dark 6 x 6 squares\n")
     test.assertEqual(blocks[:10], [], "black blocks in the error box")
@@ -35,23 +36,21 @@ def check_box(test, name, shot, message=None, language="eng"):
     # The face of the box is the desktop's light window colour.
     face, _ = Counter(shot.getdata()).most_common(1)[0]
     test.assertGreater(sum(face) / 3, 200, f"the box's face is {face}")
-    text = e2elib.read_text(shot, language)
+    text = pictures.read_text(shot, language)
     if message:
         messages.assert_read(test, text, message)
     return text
 
 
-class ErrorBox(e2elib.ProgramTest):
+class ErrorBox(programtest.ProgramTest):
     def launcher(self, env=None):
         self.start("launcher", env=env)
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
-        return self.display.geometry(wid)[:2]
+        return self.display.settled_geometry(wid)[:2]
 
     def check_box(self, name, message=None, language="eng"):
         box = self.display.window(ERROR_BOX.name)
-        time.sleep(0.5)
-        return check_box(self, name, self.display.window_shot(
+        return check_box(self, name, self.display.steady_shot(
             box, os.path.join(self.workdir, f"{name}.png")), message, language)
 
     def open_setup_without_binding_file(self, env=None):
@@ -67,14 +66,14 @@ class ErrorBox(e2elib.ProgramTest):
         # The game folder's name left out: its letters are not the language's.
         message = messages.text("readMissingInGameFolder", "vantorix.cfg", "", language=code)
         text = self.check_box(f"setup window in {name}", language=ocr)
-        messages.assert_read(self, text, message, e2elib.READ_SHARE)
+        messages.assert_read(self, text, message, pictures.READ_SHARE)
         if code:
             english = messages.text("readMissingInGameFolder", "vantorix.cfg", "")
             self.assertNotIn(english.splitlines()[0].lower(), text)
 
     # The box's message in each language: a test of its own for each one (see the end).
     def test_box_over_the_setup_window(self):
-        self.check_missing_file_box(*e2elib.BOX_LANGUAGES[0])
+        self.check_missing_file_box(*pictures.BOX_LANGUAGES[0])
 
     def test_box_over_the_main_window(self):
         # No Wine anywhere: Start reports it.
@@ -85,7 +84,7 @@ class ErrorBox(e2elib.ProgramTest):
 
 
 def _add_language_tests():
-    for name, env, code, ocr in e2elib.BOX_LANGUAGES[1:]:
+    for name, env, code, ocr in pictures.BOX_LANGUAGES[1:]:
         def test(self, row=(name, env, code, ocr)):
             self.check_missing_file_box(*row)
         setattr(ErrorBox, "test_box_in_" + name.lower().replace(" ", "_"), test)
@@ -100,23 +99,23 @@ class ErrorBoxOnWayland(westonlib.LauncherTest):
 
     nested = True
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_box_over_the_setup_window(self):
         os.remove(os.path.join(self.game, "vantorix.cfg"))
         (x, y), before = self.launcher()
         self.display.click(x + MAIN_SETUP.centre[0], y + MAIN_SETUP.centre[1])
         # The box is up once the screen has changed and stays as it is.
-        deadline = time.time() + 15
-        last = None
-        while True:
+        last = [None, None]
+
+        def settled():
             shot = self.screenshot("error-box")
             area = ImageChops.difference(before, shot).getbbox()
-            if area and area == last:
-                break
-            if time.time() > deadline:
-                self.fail(f"no error box came up (see {self.shots})")
-            last = area
-            time.sleep(0.3)
+            steady = area is not None and area == last[0]
+            last[:] = [area, shot]
+            return steady
+
+        self.wait_until(settled, 15, f"no error box came up (see {self.shots})")
+        area, shot = last
         left, top, right, bottom = area
         self.assert_placed((left, top, right - left, bottom - top),
                            (x, y, *westonlib.MAIN.image.size))
@@ -125,4 +124,4 @@ class ErrorBoxOnWayland(westonlib.LauncherTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

@@ -7,10 +7,11 @@ the batch file under its name in the folder. A folder with two names for one fil
 and VANTORIX.CFG) gets the error box, and nothing is written or started."""
 
 import os
-import time
 
-import e2elib
 import messages
+import pictures
+import programtest
+import testbase
 from program_windows import (ERROR_BOX, KEY_WINDOW, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_SETUP,
                              MAIN_WINDOW, SETUP_OK, SETUP_PISTOL_CELL,
                              SETUP_PISTOL_KEY, SETUP_SNIPE_CELL, SETUP_WINDOW)
@@ -34,7 +35,7 @@ def listing(folder):
     return out
 
 
-class GameFileNames(e2elib.ProgramTest):
+class GameFileNames(programtest.ProgramTest):
     def rename(self, names):
         """Gives the sample game's files the names of `names`."""
         for old, new in names.items():
@@ -43,8 +44,7 @@ class GameFileNames(e2elib.ProgramTest):
     def launcher(self):
         self.start("launcher")
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
-        self.origin = self.display.geometry(wid)[:2]
+        self.origin = self.display.settled_geometry(wid)[:2]
 
     def open_setup(self):
         """Clicks Setup on the launcher; the setup window, or an error box, follows."""
@@ -62,12 +62,11 @@ class GameFileNames(e2elib.ProgramTest):
     def error_box_text(self, name):
         """The text of the error box, once it is up; the box is then closed with Return."""
         box = self.display.window(ERROR_BOX.name)
-        time.sleep(0.5)
-        shot = self.display.window_shot(box, os.path.join(self.workdir, f"{name}.png"))
+        shot = self.display.steady_shot(box, os.path.join(self.workdir, f"{name}.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
             shot.save(os.path.join(shots, f"game_file_names_{name}.png"))
-        text = e2elib.read_text(shot)
+        text = pictures.read_text(shot)
         self.dismiss_box(box, ERROR_BOX.name)
         return text
 
@@ -81,17 +80,18 @@ class GameFileNames(e2elib.ProgramTest):
         self.wait_until(lambda: (self.display.visible(SETUP_WINDOW.name)
                                  or self.display.visible(ERROR_BOX.name)),
                         message="neither the setup window nor the error box came up")
-        time.sleep(0.5)
+        testbase.pause(0.5)  # an error box after the setup window would be up by now
         if self.display.visible(ERROR_BOX.name):
             self.fail("the error box came up: " + self.error_box_text("setup-error"))
-        x, y, _, _ = self.display.geometry(self.display.window(SETUP_WINDOW.name))
+        setup = self.display.window(SETUP_WINDOW.name)
+        x, y, _, _ = self.display.settled_geometry(setup)
+        self.display.steady_shot(setup)
         shot = self.display.screenshot(os.path.join(self.workdir, "setup.png"))
         for cell in (SETUP_PISTOL_CELL, SETUP_SNIPE_CELL):
             self.assertGreater(self.ink(shot, (x, y), cell), 10, f"no key shown in {cell}")
 
         self.click((x, y), SETUP_PISTOL_KEY)
-        self.display.window(KEY_WINDOW.name)
-        time.sleep(0.2)
+        self.display.wait_focus(self.display.window(KEY_WINDOW.name))
         self.display.key("q")
         self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
                         message="the key capture dialog did not close")
@@ -138,7 +138,7 @@ class GameFileNames(e2elib.ProgramTest):
             self.fail("the error box came up: " + self.error_box_text("start-error"))
         self.assertEqual(self.wait_exit(), 0)
         self.wait_until(self.started, message="Wine was not started")
-        time.sleep(0.3)
+        testbase.pause(0.3)  # a second start would show by now
         self.assertEqual([r["args"] for r in self.started()], [["cmd", "/c", batch]])
 
     def test_start_runs_the_batch_file_of_capitals(self):
@@ -183,11 +183,11 @@ class GameFileNames(e2elib.ProgramTest):
         text = self.error_box_text("two-names-start")
         messages.assert_read(self, text, messages.text(
             "sameFileNames", "3dfxrun.bat", self.game, "3DFXRUN.BAT", "3dfxrun.bat"))
-        time.sleep(0.5)
+        testbase.pause(0.5)  # a start after all, or the launcher's end, would show by now
         self.assertEqual(self.started(), [])
         self.assertIsNone(self.proc.poll())
         self.assertEqual(listing(self.game), before)
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

@@ -16,19 +16,20 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 import unittest
 
 from PIL import Image
 
-import e2elib
+import programtest
+import testbase
+import xdisplay
 from program_windows import (KEY_WINDOW, MAIN_WINDOW, SETUP_OK, SETUP_PISTOL_KEY, SETUP_WINDOW,
-                             SPLASH_SCREENS)
+                             SPLASH_SCREENS, open_setup)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCRIPT = os.path.join(ROOT, "scripts", "install.sh")
 GAME_NAME = "Vantorix Gold 'n' \"q\" $HOME `x` \\ (1) #;~"
-GAME_FILES = sorted(os.listdir(e2elib.EXAMPLES_DIR))
+GAME_FILES = sorted(os.listdir(testbase.EXAMPLES_DIR))
 
 
 def tree(path):
@@ -73,8 +74,8 @@ class InstallCase(unittest.TestCase):
     game folder copied from examples/."""
 
     def setUp(self):
-        e2elib.program("launcher")
-        e2elib.program("splash")
+        testbase.program("launcher")
+        testbase.program("splash")
         if not shutil.which("desktop-file-validate") or not shutil.which("gio"):
             self.fail("desktop-file-validate or gio is missing: run scripts/deps.sh")
         self.work = tempfile.mkdtemp(prefix="vantorix-install-")
@@ -88,7 +89,7 @@ class InstallCase(unittest.TestCase):
 
     def new_game(self, name):
         game = os.path.join(self.work, "Games", name)
-        shutil.copytree(e2elib.EXAMPLES_DIR, game)
+        shutil.copytree(testbase.EXAMPLES_DIR, game)
         return game
 
     def install(self, game, *args, data=None, wrapper=()):
@@ -101,7 +102,7 @@ class InstallCase(unittest.TestCase):
 
     def install_ok(self, game, *args, data=None):
         if "--uninstall" not in args:
-            args = ("--build-dir", e2elib.BUILD_DIR, *args)
+            args = ("--build-dir", testbase.BUILD_DIR, *args)
         result = self.install(game, *args, data=data)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         return result
@@ -181,7 +182,7 @@ class InstallFiles(InstallCase):
                                     name.format(id=entry_id))
                 make(path)
                 before = tree(self.work)
-                result = self.install(game, "--build-dir", e2elib.BUILD_DIR)
+                result = self.install(game, "--build-dir", testbase.BUILD_DIR)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(path, result.stderr)
                 self.assertEqual(tree(self.work), before)
@@ -197,7 +198,7 @@ class InstallFiles(InstallCase):
         for label, folder, message in cases:
             with self.subTest(label):
                 before = tree(self.work)
-                result = self.install(folder, "--build-dir", e2elib.BUILD_DIR)
+                result = self.install(folder, "--build-dir", testbase.BUILD_DIR)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(message, result.stderr)
                 self.assertIn(folder, result.stderr)
@@ -238,7 +239,7 @@ class InstallFiles(InstallCase):
             open(os.path.join(look_alike, name), "w").close()
         os.symlink("nowhere", os.path.join(look_alike, "Vantorix.cfg"))
         before = tree(self.work)
-        result = self.install(look_alike, "--build-dir", e2elib.BUILD_DIR)
+        result = self.install(look_alike, "--build-dir", testbase.BUILD_DIR)
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("does not look like a Vantorix game folder", result.stderr)
         self.assertEqual(tree(self.work), before)
@@ -251,7 +252,7 @@ class InstallFiles(InstallCase):
             f.write(b"#!/bin/sh\necho patched by the player\n")
         changed = self.snapshot(self.game, self.data)
 
-        result = self.install(self.game, "--build-dir", e2elib.BUILD_DIR)
+        result = self.install(self.game, "--build-dir", testbase.BUILD_DIR)
         self.assertNotEqual(result.returncode, 0)
         self.assertIn(launcher, result.stderr)
         self.assertEqual(self.snapshot(self.game, self.data), changed)
@@ -288,10 +289,10 @@ class ExactFolders(InstallCase):
         row = tempfile.mkdtemp(dir=self.work)
         game = os.path.join(row, game_name)
         data = os.path.join(row, data_name)
-        shutil.copytree(e2elib.EXAMPLES_DIR, game)
+        shutil.copytree(testbase.EXAMPLES_DIR, game)
         if game_name.rstrip() != game_name:
             other = os.path.join(row, game_name.rstrip())
-            shutil.copytree(e2elib.EXAMPLES_DIR, other)
+            shutil.copytree(testbase.EXAMPLES_DIR, other)
             with open(os.path.join(other, "launcher"), "w") as f:
                 f.write("#!/bin/sh\necho the player's own\n")
         if data_name.rstrip() != data_name:
@@ -325,7 +326,7 @@ class ExactFolders(InstallCase):
                     self.assertTrue(path == data_name or path.startswith(data_name + os.sep), path)
                     self.assertTrue(after[path] == ("dir",) or path.endswith(".manifest"), path)
                 for program in ("launcher", "splash"):
-                    with open(e2elib.program(program), "rb") as f:
+                    with open(testbase.program(program), "rb") as f:
                         built = hashlib.sha256(f.read()).hexdigest()
                     self.assertEqual(after[os.path.join(game_name, program)][1], built)
                 for entry in wrote[2:4]:
@@ -350,7 +351,7 @@ class ExactFolders(InstallCase):
                     os.symlink(game, os.path.join(row, "link"))
                     game = os.path.join(row, "link")
                 before = tree(self.work)
-                result = self.install(game, "--build-dir", e2elib.BUILD_DIR, data=data)
+                result = self.install(game, "--build-dir", testbase.BUILD_DIR, data=data)
                 self.assertNotEqual(result.returncode, 0, result.stdout)
                 self.assertIn("line break", result.stderr)
                 self.assertIn(remedy, result.stderr)
@@ -369,7 +370,7 @@ class ExactFolders(InstallCase):
                 os.chmod(folder, 0o555)
                 try:
                     before = tree(self.work)
-                    result = self.install(self.game, "--build-dir", e2elib.BUILD_DIR,
+                    result = self.install(self.game, "--build-dir", testbase.BUILD_DIR,
                                           wrapper=UNPRIVILEGED or ())
                 finally:
                     os.chmod(folder, 0o755)
@@ -398,7 +399,7 @@ class ExactFolders(InstallCase):
             "$@"
             rc=$?
             mkdir "$kept" && cp -a "$disk/." "$kept" && exit $rc""", "sh", disk, kept]
-        result = self.install(self.game, "--build-dir", e2elib.BUILD_DIR,
+        result = self.install(self.game, "--build-dir", testbase.BUILD_DIR,
                               data=os.path.join(disk, "share"), wrapper=on_small_disk)
         self.assertNotEqual(result.returncode, 99, result.stderr)
         self.assertEqual(os.listdir(kept), [])
@@ -416,8 +417,8 @@ class InstalledPrograms(InstallCase):
     def setUp(self):
         super().setUp()
         # Runs last: the programs the entries started (they detach from gio) end with the test.
-        self.addCleanup(e2elib.end_processes)
-        self.display = e2elib.Display().start()
+        self.addCleanup(testbase.end_processes)
+        self.display = xdisplay.Display().start()
         self.addCleanup(self.display.stop)
         self.game = self.new_game(GAME_NAME + " ")
         self.data = os.path.join(self.work, "xdg data ")  # XDG_DATA_HOME, set this time
@@ -456,7 +457,7 @@ class InstalledPrograms(InstallCase):
 
     def test_the_launcher_entry_reads_and_writes_the_game_folders_keys(self):
         main, _ = self.launch("launcher", MAIN_WINDOW.name)
-        setup, (x, y, w, h) = self.display.open_setup(main)
+        setup, (x, y, w, h) = open_setup(self.display, main)
         self.assertEqual((w, h), SETUP_WINDOW.size)
         shot = self.display.screenshot(os.path.join(self.work, "setup.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
@@ -472,13 +473,11 @@ class InstalledPrograms(InstallCase):
         with open(cfg, "rb") as f:
             before = f.read()
         self.display.click(x + SETUP_PISTOL_KEY[0], y + SETUP_PISTOL_KEY[1])
-        self.display.window(KEY_WINDOW.name)
-        time.sleep(0.2)
+        self.display.wait_focus(self.display.window(KEY_WINDOW.name))
         self.display.key("q")
         self.display.click(x + SETUP_OK.centre[0], y + SETUP_OK.centre[1])
-        deadline = time.time() + 10
-        while self.display.visible(SETUP_WINDOW.name) and time.time() < deadline:
-            time.sleep(0.05)
+        testbase.wait_until(lambda: not self.display.visible(SETUP_WINDOW.name),
+                            message="OK did not close the setup window")
         lines = before.split(b"\r\n")
         lines[1] = b'bind Q "use Pistol"'
         with open(cfg, "rb") as f:
@@ -486,4 +485,4 @@ class InstalledPrograms(InstallCase):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

@@ -8,9 +8,9 @@ them, and the layout decides what they stand for."""
 import os
 import re
 import subprocess
-import time
 
-import e2elib
+import programtest
+import testbase
 import test_setup
 import test_splash
 from program_windows import KEY_WINDOW, SETUP_OK, SETUP_PISTOL_KEY, SETUP_WINDOW
@@ -72,8 +72,7 @@ def keysyms(display, keycode):
 def press_keycode(display, keycode):
     """Presses and releases a physical key: xdotool takes a number that names no keysym as
     an X keycode and sends it as it is, whatever the layout puts there."""
-    display.xdotool("key", keycode)
-    time.sleep(0.15)
+    display.input("key", keycode)
 
 
 def num_lock_on(display):
@@ -103,8 +102,7 @@ class KeyCapture(test_setup.SetupWindow):
         self.assertEqual(keysyms(self.display, keycode)[level], keysym)
 
         self.display.click(x + SETUP_PISTOL_KEY[0], y + SETUP_PISTOL_KEY[1])
-        self.display.window(KEY_WINDOW.name)
-        time.sleep(0.2)
+        self.display.wait_focus(self.display.window(KEY_WINDOW.name))
         press_keycode(self.display, keycode)
         # The key reached the dialog: it closes whether it took the key or cancelled.
         self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
@@ -148,7 +146,7 @@ class SplashTyping(test_splash.SplashScreens):
         self.start_splash()
         for keys in ("Delete", "alt+a", "alt+Return", "alt+space"):
             self.display.key(keys)
-            time.sleep(0.3)
+            testbase.pause(0.3)  # a screen that one of them moved on would be gone by now
             self.assertEqual(self.visible_screens(), test_splash.SCREENS[:1], f"{keys} moved it on")
         self.assertIsNone(self.proc.poll())
         # A typed letter moves on.
@@ -167,4 +165,4 @@ class SplashTyping(test_splash.SplashScreens):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

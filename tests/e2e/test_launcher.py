@@ -3,20 +3,21 @@
 Start has tests of its own (test_start.py, test_wine.py)."""
 
 import os
-import time
 
-import e2elib
-from e2elib import YELLOW
+import pictures
+import programtest
+import xdisplay
+from pictures import YELLOW
 from program_windows import (ABOUT_WINDOW, ERROR_BOX, KEY_WINDOW, LAUNCHER_TITLE, MAIN_ABOUT,
                              MAIN_CHOICE_REGULAR, MAIN_CONTROLS, MAIN_EXIT, MAIN_GO, MAIN_SETUP,
-                             MAIN_WINDOW, SETUP_PISTOL_KEY, SETUP_WINDOW)
+                             MAIN_WINDOW, SETUP_PISTOL_KEY, SETUP_WINDOW, open_setup)
 
 W, H = MAIN_WINDOW.size
 
 
 def art_points():
     """A cut-out point and a background point of the art, each well inside its own kind."""
-    px = e2elib.art(MAIN_WINDOW).load()
+    px = pictures.art(MAIN_WINDOW).load()
 
     def all_of(x, y, pred):
         return all(pred(px[x + dx, y + dy]) for dx in range(-3, 4) for dy in range(-3, 4))
@@ -31,24 +32,24 @@ def art_points():
     return cut, back
 
 
-class LauncherWindow(e2elib.ProgramTest):
+class LauncherWindow(programtest.ProgramTest):
     def launcher(self):
         self.start("launcher")
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
+        self.display.settled_geometry(wid)
         return wid
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_window_is_centred_and_cut_to_its_outline(self):
         wid = self.launcher()
         x, y, w, h = self.display.geometry(wid)
         self.assertEqual((w, h), (W, H))
-        self.assertEqual((x, y), e2elib.centred((W, H)))
+        self.assertEqual((x, y), xdisplay.centred((W, H)))
         shot = self.display.screenshot()
         yellow = sum(1 for p in shot.getdata() if p == YELLOW)
         self.assertEqual(yellow, 0, "yellow pixels of the art are on the screen")
         # Where the art is not yellow, the screen shows the art.
-        art = e2elib.art(MAIN_WINDOW)
+        art = pictures.art(MAIN_WINDOW)
         cut, back = art_points()
         self.assertEqual(shot.getpixel((x + back[0], y + back[1])), art.getpixel(back))
         self.assertNotEqual(shot.getpixel((x + cut[0], y + cut[1])), YELLOW)
@@ -59,7 +60,7 @@ class LauncherWindow(e2elib.ProgramTest):
         main = self.launcher()
         x, y, _, _ = self.display.geometry(main)
         seen = {MAIN_WINDOW.name: main}
-        _, (sx, sy, _, _) = self.display.open_setup(main)
+        _, (sx, sy, _, _) = open_setup(self.display, main)
         seen[SETUP_WINDOW.name] = self.display.window(SETUP_WINDOW.name)
         self.display.click(sx + SETUP_PISTOL_KEY[0], sy + SETUP_PISTOL_KEY[1])
         seen[KEY_WINDOW.name] = self.display.window(KEY_WINDOW.name)
@@ -75,7 +76,7 @@ class LauncherWindow(e2elib.ProgramTest):
                                      self.display.text_property(about, "WM_NAME"))
         self.assertEqual(titles, {name: (LAUNCHER_TITLE, LAUNCHER_TITLE) for name in titles})
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_clicks_on_cut_out_points_fall_through(self):
         wid = self.launcher()
         x, y, _, _ = self.display.geometry(wid)
@@ -88,7 +89,7 @@ class LauncherWindow(e2elib.ProgramTest):
         self.assertIsNone(self.proc.poll())
         self.assertEqual(self.display.geometry(wid)[:2], (x, y))
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_dragging_the_background_moves_the_window(self):
         """The first drag of a new launcher moves it by the pointer's path."""
         wid = self.launcher()
@@ -99,10 +100,10 @@ class LauncherWindow(e2elib.ProgramTest):
                         message=f"window at {self.display.geometry(wid)[:2]}, not moved by (60, -40)")
         # The art moved with it, drawn in full.
         shot = self.display.screenshot()
-        art = e2elib.art(MAIN_WINDOW)
+        art = pictures.art(MAIN_WINDOW)
         self.assertEqual(shot.getpixel((x + 60 + back[0], y - 40 + back[1])), art.getpixel(back))
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_each_window_comes_up_where_it_belongs(self):
         """The setup window, the key capture dialog and the about window come up centred on
         the screen, and the error box over the launcher, whose place the launcher has not
@@ -115,7 +116,7 @@ class LauncherWindow(e2elib.ProgramTest):
             self.display.click(x + point[0], y + point[1])
 
         def place(name, size=None):
-            return self.display.geometry(self.display.window(name, size))
+            return self.display.settled_geometry(self.display.window(name, size))
 
         def gone(name):
             self.wait_until(lambda: not self.display.visible(name),
@@ -125,7 +126,6 @@ class LauncherWindow(e2elib.ProgramTest):
         click(MAIN_SETUP.centre)
         places[SETUP_WINDOW.name] = place(SETUP_WINDOW.name, SETUP_WINDOW.size)
         sx, sy, _, _ = places[SETUP_WINDOW.name]
-        time.sleep(0.3)
         self.display.click(sx + SETUP_PISTOL_KEY[0], sy + SETUP_PISTOL_KEY[1])
         places[KEY_WINDOW.name] = place(KEY_WINDOW.name, KEY_WINDOW.size)
         self.display.key("Escape")  # ends the key capture
@@ -137,7 +137,7 @@ class LauncherWindow(e2elib.ProgramTest):
         self.display.key("Escape")
         gone(ABOUT_WINDOW.name)
         self.assertEqual({name: tuple(rect[:2]) for name, rect in places.items()},
-                         {name: e2elib.centred(rect[2:]) for name, rect in places.items()})
+                         {name: xdisplay.centred(rect[2:]) for name, rect in places.items()})
 
         click(MAIN_GO.centre)
         bx, by, bw, bh = place(ERROR_BOX.name)
@@ -146,14 +146,13 @@ class LauncherWindow(e2elib.ProgramTest):
                         f"the error box ({bw} x {bh} at {bx}, {by}) is not over the launcher "
                         f"({W} x {H} at {x}, {y})")
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_pressing_on_a_radio_button_does_not_move_the_window(self):
         wid = self.launcher()
         x, y, _, _ = self.display.geometry(wid)
         rx, ry = MAIN_CHOICE_REGULAR.at(28)  # on the "Others" choice
         self.display.drag(x + rx, y + ry, x + 330, y + 100)
-        time.sleep(0.3)
-        self.assertEqual(self.display.geometry(wid)[:2], (x, y))
+        self.assertEqual(self.display.settled_geometry(wid)[:2], (x, y))
 
     def test_exit_closes_the_launcher(self):
         wid = self.launcher()
@@ -164,4 +163,4 @@ class LauncherWindow(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

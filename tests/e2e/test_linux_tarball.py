@@ -26,7 +26,9 @@ import tempfile
 import unittest
 
 import debianroot
-import e2elib
+import pictures
+import programtest
+import testbase
 import test_install
 import test_error_box
 import test_launcher
@@ -34,7 +36,7 @@ import test_setup
 import test_splash
 import test_start
 import test_wayland
-from program_windows import MAIN_WINDOW
+from program_windows import MAIN_WINDOW, open_setup
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -177,7 +179,7 @@ def driver_files():
     return found
 
 
-# A stand-in for Wine for a system with no Python: records its start as e2elib's fake does
+# A stand-in for Wine for a system with no Python: records its start as fake_wine.py does
 # (the same fields, as JSON), then keeps running like a game until the test releases it.
 FAKE_WINE_SH = r"""#!/bin/sh
 starts={starts}
@@ -234,7 +236,7 @@ class InRoot:
                  # The test's session bus is not in the root: a bus that is not there,
                  # which libdbus never tries to launch.
                  "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/vantorix-test-no-bus",
-                 **e2elib.ENGLISH}
+                 **pictures.ENGLISH}
         extra.update(env or {})
         program_env = self.program_env(extra)
         runtime = program_env.get("XDG_RUNTIME_DIR")
@@ -243,9 +245,9 @@ class InRoot:
                                   [os.path.join(self.folder(), name)])
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
-            self.proc = e2elib.spawn(
+            self.proc = testbase.spawn(
                     command, env=program_env, stdin=stdin, stdout=log, stderr=subprocess.STDOUT,
-                    preexec_fn=e2elib.children_ignored if ignore_children else None)
+                    preexec_fn=testbase.children_ignored if ignore_children else None)
         self.addCleanup(self._stop_program, self.proc, self.log)
         return self.proc
 
@@ -288,7 +290,7 @@ class InRoot:
 class TarballLauncher(InRoot, test_launcher.LauncherWindow):
     def test_loads_nothing_from_outside_but_the_base(self):
         main = self.launcher()
-        self.display.open_setup(main)
+        open_setup(self.display, main)
         names = self.assert_loads_only_the_folder_and_the_base(self.proc.pid)
         self.assertIn("libqxcb.so", names)
 
@@ -320,7 +322,7 @@ class TarballWayland(InRoot, test_wayland.Headless):
         self.assertNotIn("libqxcb.so", names)
 
 
-class TarballInstall(InRoot, e2elib.ProgramTest):
+class TarballInstall(InRoot, programtest.ProgramTest):
     """The tarball's install.sh inside the root, onto a game folder whose name menu entries
     must escape: the programs with qt.conf and lib/ beside the batch files, menu entries
     that start them there, an installed launcher that needs nothing of the unpacked folder,
@@ -332,7 +334,7 @@ class TarballInstall(InRoot, e2elib.ProgramTest):
         self.data = os.path.join(self.home, ".local", "share")
         os.makedirs(os.path.join(self.data, "applications"))
         self.game = os.path.join(self.workdir, "Games", test_install.GAME_NAME)
-        shutil.copytree(e2elib.EXAMPLES_DIR, self.game)
+        shutil.copytree(testbase.EXAMPLES_DIR, self.game)
 
     def install(self, *args, before=":"):
         """install.sh from the unpacked tarball, run inside the root; `before` is a shell
@@ -342,9 +344,9 @@ class TarballInstall(InRoot, e2elib.ProgramTest):
                                   [Setting.unpacked, self.workdir],
                                   ["/bin/sh", "-c", before + ' && exec "$0" "$@"',
                                    os.path.join(Setting.unpacked, "install.sh"), *args])
-        proc = e2elib.spawn(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        proc = testbase.spawn(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                             text=True)
-        self.addCleanup(e2elib.end_group, proc)
+        self.addCleanup(testbase.end_group, proc)
         out, err = proc.communicate(timeout=300)
         return proc.returncode, out + err
 
@@ -530,12 +532,12 @@ class TarballContents(unittest.TestCase):
         self.addCleanup(shutil.rmtree, out, True)
         again = os.path.join(out, "again.tar.gz")
         env = dict(os.environ, TZ="Pacific/Kiritimati", TMPDIR=out)
-        proc = e2elib.spawn(
+        proc = testbase.spawn(
             ["sh", "-c", 'umask 077 && exec bash "$@"', "sh",
              os.path.join(ROOT, "scripts", "package.sh"), "--linux-only", "--linux-build-dir",
              build, "--linux-output", again], env=env, stdout=subprocess.PIPE,
             stderr=subprocess.STDOUT, text=True)
-        self.addCleanup(e2elib.end_group, proc)
+        self.addCleanup(testbase.end_group, proc)
         output = proc.communicate(timeout=600)[0]
         self.assertEqual(proc.returncode, 0, output)
 
@@ -555,7 +557,7 @@ class TarballBelowTheFloor(unittest.TestCase):
     every_suite = False
 
     def setUp(self):
-        self.addCleanup(e2elib.end_processes)
+        self.addCleanup(testbase.end_processes)
         made = run(["bash", os.path.join(ROOT, "scripts", "linux-test-root.sh"), "bullseye"])
         if made.returncode != 0:
             raise AssertionError(f"scripts/linux-test-root.sh bullseye failed:\n{made.stderr}")
@@ -563,7 +565,7 @@ class TarballBelowTheFloor(unittest.TestCase):
         self.work = tempfile.mkdtemp(prefix="vantorix-floor-")
         self.addCleanup(shutil.rmtree, self.work, True)
         self.game = os.path.join(self.work, "game")
-        shutil.copytree(e2elib.EXAMPLES_DIR, self.game)
+        shutil.copytree(testbase.EXAMPLES_DIR, self.game)
         self.home = os.path.join(self.work, "home")
         os.mkdir(self.home)
 
@@ -572,9 +574,9 @@ class TarballBelowTheFloor(unittest.TestCase):
         os.mkdir(scratch)
         command = debianroot.command(self.root, scratch, self.game,
                                      [Setting.unpacked, self.work], list(argv))
-        proc = e2elib.spawn(command, env={"PATH": "/usr/bin:/bin", "HOME": self.home},
+        proc = testbase.spawn(command, env={"PATH": "/usr/bin:/bin", "HOME": self.home},
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        self.addCleanup(e2elib.end_group, proc)
+        self.addCleanup(testbase.end_group, proc)
         output = proc.communicate(timeout=120)[0]
         return proc.returncode, output
 
@@ -611,4 +613,4 @@ def load_tests(loader, tests, pattern):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

@@ -25,11 +25,14 @@ import unittest
 from PIL import Image
 
 import debianroot
-import e2elib
+import programtest
+import testbase
+import xdisplay
 import test_install
 import test_launcher
 import test_splash
-from e2elib import SCREEN_H, SCREEN_W, YELLOW
+from pictures import YELLOW
+from xdisplay import SCREEN_H, SCREEN_W
 from program_windows import MAIN_CONTROLS, MAIN_WINDOW, SPLASH_SCREENS
 
 ROOT = debianroot.ROOT
@@ -100,7 +103,7 @@ class NewSystem(unittest.TestCase):
         cls.root = debianroot.make(SUITE, "newcomer", "git")
 
     def setUp(self):
-        self.addCleanup(e2elib.end_processes)
+        self.addCleanup(testbase.end_processes)
         self.work = tempfile.mkdtemp(prefix="vantorix-newcomer-")
         self.addCleanup(shutil.rmtree, self.work, True)
         self.scratch = os.path.join(self.work, "overlay")
@@ -131,13 +134,13 @@ class NewSystem(unittest.TestCase):
                                      ["/bin/sh", "-c", script],
                                      binds=[(self.archives, "/var/cache/apt/archives")])
         start = time.monotonic()
-        proc = e2elib.spawn(command, env=environment, stdout=subprocess.PIPE,
+        proc = testbase.spawn(command, env=environment, stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT, text=True)
-        self.addCleanup(e2elib.end_group, proc)
+        self.addCleanup(testbase.end_group, proc)
         try:
             out = proc.communicate(timeout=timeout)[0]
         except subprocess.TimeoutExpired:
-            e2elib.end_group(proc)
+            testbase.end_group(proc)
             self.fail(f"{script!r} did not end within {timeout} s")
         self.times.append((script, time.monotonic() - start))
         return proc.returncode, out
@@ -172,21 +175,21 @@ class NewSystem(unittest.TestCase):
         self.assertEqual(asked, player - before)
 
         # With a display, from another folder: the launcher's window, until it is closed.
-        display = e2elib.Display().start()
+        display = xdisplay.Display().start()
         self.addCleanup(display.stop)
         command = debianroot.command(
             self.root, self.scratch, "/tmp", ["/tmp/.X11-unix", display.runtime],
             ["bash", f"{CLONE}/scripts/run.sh"],
             binds=[(self.archives, "/var/cache/apt/archives")])
-        proc = e2elib.spawn(command, env={"PATH": "/usr/bin:/bin", "HOME": "/root",
+        proc = testbase.spawn(command, env={"PATH": "/usr/bin:/bin", "HOME": "/root",
                                           "DISPLAY": display.name,
                                           "XDG_RUNTIME_DIR": display.runtime},
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        self.addCleanup(e2elib.end_group, proc)
+        self.addCleanup(testbase.end_group, proc)
         display.program_state = lambda: f"run.sh: {proc.poll()}"
         wid = display.window(MAIN_WINDOW.name, timeout=120)
         self.assertEqual(display.geometry(wid)[2:], (test_launcher.W, test_launcher.H))
-        e2elib.end_group(proc)
+        testbase.end_group(proc)
 
         status, out = self.in_root(f"cd /tmp && bash {CLONE}/scripts/run.sh splash")
         self.assertEqual(status, 0, out)
@@ -213,4 +216,4 @@ class NewSystem(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

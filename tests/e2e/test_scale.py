@@ -5,10 +5,12 @@ drawn in the art still take the clicks meant for them. At the fractional scales 
 (125, 150, 175 %) the outline's edge holds nothing of the art's yellow cut-out colour."""
 
 import os
-import time
 
-import e2elib
-from e2elib import YELLOW
+import pictures
+import programtest
+import testbase
+import xdisplay
+from pictures import YELLOW
 from program_windows import (MAIN_CHOICE_REGULAR, MAIN_CONTROLS, MAIN_EXIT, MAIN_GO, MAIN_SETUP,
                              MAIN_WINDOW, SETUP_OK, SETUP_WINDOW)
 
@@ -42,21 +44,21 @@ def yellowish(pixel, margin=48):
     return min(r, g) - b > margin and abs(r - g) < margin
 
 
-class FractionalScales(e2elib.ProgramTest):
-    @e2elib.places_windows
+class FractionalScales(programtest.ProgramTest):
+    @xdisplay.places_windows
     def test_the_outline_is_clean_at_fractional_scales(self):
         """No pixel along the window's edge is yellow or a blend of it, at any of the scales;
         inside, the art looks as it does."""
         behind = self.display.screenshot()
-        art = e2elib.art(MAIN_WINDOW)
+        art = pictures.art(MAIN_WINDOW)
         inside = [(px, py) for px, py in uniform_points(art, lambda p: p != YELLOW)
                   if not any(control.near((px, py)) for control in MAIN_CONTROLS)]
         for scale in (1.25, 1.5, 1.75):
             with self.subTest(scale=scale):
                 self.start("launcher", env={"QT_SCALE_FACTOR": str(scale)})
                 wid = self.display.window(MAIN_WINDOW.name)
-                time.sleep(0.5)
-                x, y, w, h = self.display.geometry(wid)
+                x, y, w, h = self.display.settled_geometry(wid)
+                self.display.steady_shot(wid)
                 shot = self.display.screenshot(os.path.join(self.workdir, f"scale-{scale}.png"))
                 # The window's pixels are those that differ from what lay behind it; its edge,
                 # those of them with a neighbour that does not.
@@ -73,21 +75,20 @@ class FractionalScales(e2elib.ProgramTest):
                     shot.getpixel((x + int(scale * (p[0] + 0.5)), y + int(scale * (p[1] + 0.5)))),
                     art.getpixel(p))]
                 self.assertEqual(wrong[:10], [], f"art not where it belongs at {scale:.0%}")
-                e2elib.end_group(self.proc)
+                testbase.end_group(self.proc)
                 self.wait_until(lambda: not self.display.visible(MAIN_WINDOW.name),
                                 message="the launcher's window stayed after it ended")
 
 
-class DoubleSize(e2elib.ProgramTest):
+class DoubleSize(programtest.ProgramTest):
     # The setup window at double size (1100 x 500) needs a screen wider than the usual one.
     screen_size = (1600, 1000)
 
     def launcher(self):
         self.start("launcher", env={"QT_SCALE_FACTOR": str(SCALE)})
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.5)
         self.wid = wid
-        self.origin = self.display.geometry(wid)[:2]
+        self.origin = self.display.settled_geometry(wid)[:2]
         return wid
 
     def at(self, point):
@@ -108,7 +109,7 @@ class DoubleSize(e2elib.ProgramTest):
             window.save(os.environ["VANTORIX_SHOT"])  # to look at
         self.assertFalse(any(p == YELLOW for p in window.getdata()),
                          "yellow pixels of the art are on the screen")
-        art = e2elib.art(MAIN_WINDOW)
+        art = pictures.art(MAIN_WINDOW)
         # Inside the outline the screen shows the art, point for point at twice the distance
         # (apart from the controls, which draw their text over it).
         inside = [(px, py) for px, py in uniform_points(art, lambda p: p != YELLOW)
@@ -133,8 +134,7 @@ class DoubleSize(e2elib.ProgramTest):
         self.launcher()
         self.click(SETUP_WORD)
         setup = self.display.window(SETUP_WINDOW.name)
-        time.sleep(0.5)
-        sx, sy, sw, sh = self.display.geometry(setup)
+        sx, sy, sw, sh = self.display.settled_geometry(setup)
         self.assertEqual((sw, sh), tuple(SCALE * n for n in SETUP_WINDOW.size))
         # Its OK, drawn in its art, takes the click and closes it; the launcher stays.
         ox, oy = SETUP_OK.centre
@@ -159,4 +159,4 @@ class DoubleSize(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

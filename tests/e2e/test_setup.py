@@ -3,22 +3,22 @@
 the mouse and the keyboard, the binding file written on OK and left alone on Cancel."""
 
 import os
-import time
 
-import e2elib
-from e2elib import YELLOW
+import programtest
+import xdisplay
+from pictures import YELLOW
 from program_windows import (KEY_WINDOW, MAIN_WINDOW, SETUP_BACKGROUND, SETUP_BLAZER_CELL,
                              SETUP_CANCEL, SETUP_OK, SETUP_PISTOL_CAPTION, SETUP_PISTOL_KEY,
-                             SETUP_SHOTGUN_CELL, SETUP_WINDOW, key_point)
+                             SETUP_SHOTGUN_CELL, SETUP_WINDOW, key_point, open_setup)
 
 
-class SetupWindow(e2elib.ProgramTest):
+class SetupWindow(programtest.ProgramTest):
     def open_setup(self):
         """Starts the launcher, clicks Setup and returns the setup window's (x, y)."""
         self.start("launcher")
-        _, (x, y, w, h) = self.display.open_setup(self.display.window(MAIN_WINDOW.name))
+        _, (x, y, w, h) = open_setup(self.display, self.display.window(MAIN_WINDOW.name))
         self.assertEqual((w, h), SETUP_WINDOW.size)
-        self.assertEqual((x, y), e2elib.centred(SETUP_WINDOW.size))
+        self.assertEqual((x, y), xdisplay.centred(SETUP_WINDOW.size))
         return x, y
 
     def cfg(self):
@@ -41,8 +41,7 @@ class SetupWindow(e2elib.ProgramTest):
 
     def rebind(self, x, y, point, key):
         self.display.click(x + point[0], y + point[1])
-        self.display.window(KEY_WINDOW.name)
-        time.sleep(0.2)
+        self.display.wait_focus(self.display.window(KEY_WINDOW.name))
         self.display.key(key)
         self.wait_until(lambda: not self.display.visible(KEY_WINDOW.name),
                         message="the key capture dialog did not close")
@@ -107,7 +106,7 @@ class SetupWindow(e2elib.ProgramTest):
         self.assertEqual(self.cfg(), before)
         self.assertIsNone(self.proc.poll())
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_only_the_background_drags_the_window(self):
         """Pressing on a caption label and moving does not move the window; pressing on the
         background picture does, and the window follows the pointer."""
@@ -116,8 +115,7 @@ class SetupWindow(e2elib.ProgramTest):
         # On the plain caption "Pistol".
         cx, cy = SETUP_PISTOL_CAPTION.at(10)
         self.display.drag(x + cx, y + cy, x + cx + 70, y + cy - 50)
-        time.sleep(0.3)
-        self.assertEqual(self.display.geometry(setup)[:2], (x, y),
+        self.assertEqual(self.display.settled_geometry(setup)[:2], (x, y),
                          "pressing on a caption label moved the window")
 
         bx, by = SETUP_BACKGROUND
@@ -127,4 +125,4 @@ class SetupWindow(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

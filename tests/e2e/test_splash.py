@@ -6,11 +6,13 @@ import os
 import random
 import subprocess
 
-import e2elib
+import pictures
+import programtest
+import xdisplay
 from program_windows import SPLASH_SCREENS, SPLASH_TITLE
 
 W, H = SPLASH_SCREENS[0].size
-X0, Y0 = e2elib.centred((W, H))
+X0, Y0 = xdisplay.centred((W, H))
 SCREENS = [screen.name for screen in SPLASH_SCREENS]
 # A pixel matches the art when no channel is further off than this.
 TOLERANCE = 8
@@ -21,7 +23,7 @@ def sample_points(count=400, seed=7):
     return [(rng.randrange(W), rng.randrange(H)) for _ in range(count)]
 
 
-class SplashScreens(e2elib.ProgramTest):
+class SplashScreens(programtest.ProgramTest):
     def visible_screens(self):
         return [name for name in SCREENS if self.display.visible(name)]
 
@@ -46,7 +48,7 @@ class SplashScreens(e2elib.ProgramTest):
         x, y, w, h = self.display.geometry(wid)
         self.assertEqual((w, h), (W, H))
         self.assertEqual((x, y), (X0, Y0))
-        art = e2elib.art(SPLASH_SCREENS[number - 1])
+        art = pictures.art(SPLASH_SCREENS[number - 1])
         points = sample_points()
 
         def mismatches():
@@ -108,4 +110,4 @@ class SplashScreens(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

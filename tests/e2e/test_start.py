@@ -7,8 +7,10 @@ stays."""
 import os
 import time
 
-import e2elib
 import messages
+import pictures
+import programtest
+import testbase
 from program_windows import ERROR_BOX, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_WINDOW
 # The launcher's grace time for Wine, in seconds (BatchFile::graceTimeMs).
 GRACE = 3.0
@@ -24,7 +26,7 @@ exit 1
 """
 
 
-class Start(e2elib.ProgramTest):
+class Start(programtest.ProgramTest):
     def setUp(self):
         super().setUp()
         self.prefix = os.path.join(self.workdir, "wine prefix")
@@ -37,8 +39,7 @@ class Start(e2elib.ProgramTest):
                    ignore_children=ignore_children)
         os.close(read_end)
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
-        self.origin = self.display.geometry(wid)[:2]
+        self.origin = self.display.settled_geometry(wid)[:2]
 
     def click(self, point):
         self.display.click(self.origin[0] + point[0], self.origin[1] + point[1])
@@ -52,7 +53,7 @@ class Start(e2elib.ProgramTest):
         game was still running after the launcher had gone."""
         self.assertEqual(self.wait_exit(), 0)
         self.wait_until(self.started, message="Wine was not started")
-        time.sleep(0.3)  # a second start would show by now
+        testbase.pause(0.3)  # a second start would show by now
         records = self.started()
         self.assertEqual(len(records), 1, records)
         game = records[0]
@@ -88,6 +89,7 @@ class Start(e2elib.ProgramTest):
     def close_box(self, box):
         """Presses Return on the error box; the launcher is still there afterwards."""
         self.dismiss_box(box, ERROR_BOX.name)
+        testbase.pause(0.3)  # a launcher that ends with its box would be gone by now
         self.assertIsNone(self.proc.poll())
         self.assertTrue(self.display.visible(MAIN_WINDOW.name))
 
@@ -97,9 +99,10 @@ class Start(e2elib.ProgramTest):
         self.launcher()
         self.point_at(MAIN_GO.centre)
         clicked = time.monotonic()
-        self.display.xdotool("click", 1)
-        time.sleep(0.5)
-        self.display.xdotool("click", 1)
+        self.display.input("click", 1)
+        # A person's second click, a moment later, well within the grace time.
+        testbase.pause(0.5)
+        self.display.input("click", 1)
         self.assertEqual(self.wait_exit(), 0)
         exited = time.monotonic() - clicked
         self.assertGreaterEqual(exited, GRACE - 0.2)
@@ -126,8 +129,7 @@ class Start(e2elib.ProgramTest):
         for start in (1, 2):
             self.click(MAIN_GO.centre)
             box = self.display.window(ERROR_BOX.name, timeout=GRACE + 5)
-            time.sleep(0.3)
-            text = e2elib.read_text(self.display.window_shot(
+            text = pictures.read_text(self.display.steady_shot(
                 box, os.path.join(self.workdir, f"wine-failed-{start}.png")))
             log = os.path.join(self.state, "vantorix-frontend", "wine.log")
             messages.assert_read(self, text, messages.text(
@@ -165,4 +167,4 @@ class Start(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

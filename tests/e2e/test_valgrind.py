@@ -11,7 +11,9 @@ import sys
 import time
 import xml.etree.ElementTree as ET
 
-import e2elib
+import programtest
+import testbase
+import xdisplay
 from program_windows import (ABOUT_WINDOW, MAIN_ABOUT, MAIN_EXIT, MAIN_SETUP, MAIN_WINDOW,
                              SETUP_CANCEL, SETUP_WINDOW, SPLASH_SCREENS)
 
@@ -35,8 +37,8 @@ def sanitized(path):
 
 def our_roots():
     roots = [ROOT]
-    if e2elib.BUILD_DIR:
-        roots.append(os.path.realpath(e2elib.BUILD_DIR))
+    if testbase.BUILD_DIR:
+        roots.append(os.path.realpath(testbase.BUILD_DIR))
     return [os.path.join(root, d) + os.sep for root in roots for d in OUR_DIRS]
 
 
@@ -122,12 +124,12 @@ class Report:
                 f"{self.lost_theirs_bytes} bytes in {self.lost_theirs_blocks} blocks elsewhere")
 
 
-class UnderValgrind(e2elib.ProgramTest):
+class UnderValgrind(programtest.ProgramTest):
     def setUp(self):
         # The test run leaves this test out of a sanitizer build.
         self.assertTrue(VALGRIND, "valgrind is not installed (scripts/deps.sh installs it)")
         for name in ("launcher", "splash"):
-            self.assertFalse(sanitized(e2elib.program(name)),
+            self.assertFalse(sanitized(testbase.program(name)),
                              "a sanitizer build, which valgrind cannot run")
         super().setUp()
 
@@ -143,7 +145,7 @@ class UnderValgrind(e2elib.ProgramTest):
     def finish(self, name, started):
         """Waits for the program's own end and checks valgrind's findings."""
         code = self.wait_exit(timeout=2 * WAIT)
-        report = Report(self.xml, e2elib.program(name))
+        report = Report(self.xml, testbase.program(name))
         print(f"\n{report.summary(name)} ({time.time() - started:.0f} s)", file=sys.stderr)
         self.assertIsNone(report.fatal_signal, f"{name} died of {report.fatal_signal}")
         # Valgrind's own exit code stands in for the program's when it found errors anywhere
@@ -157,7 +159,7 @@ class UnderValgrind(e2elib.ProgramTest):
     def wait_window(self, title):
         wid = self.display.window(title, timeout=WAIT)
         # The first paint follows the mapping by a moment, a long one under memcheck.
-        time.sleep(1.5)
+        self.display.steady_shot(wid, timeout=WAIT)
         return wid
 
     def test_launcher(self):
@@ -179,7 +181,8 @@ class UnderValgrind(e2elib.ProgramTest):
         about = self.wait_window(ABOUT_WINDOW.name)
         ax, ay, aw, ah = self.display.geometry(about)
         self.display.move_pointer(ax + aw // 2, ay + ah // 2)
-        time.sleep(0.5)
+        # The program takes the pointer's coming in (which a test cannot see) before the key.
+        testbase.pause(0.5)
         self.display.key("Escape")
         self.wait_until(lambda: not self.display.visible(ABOUT_WINDOW.name), timeout=WAIT,
                         message="the about window did not close on Escape")
@@ -194,18 +197,19 @@ class UnderValgrind(e2elib.ProgramTest):
         screens = [screen.name for screen in SPLASH_SCREENS]
         self.wait_window(screens[0])
         size = SPLASH_SCREENS[0].size
-        x0, y0 = e2elib.centred(size)
+        x0, y0 = xdisplay.centred(size)
         self.display.move_pointer(x0 + size[0] // 2, y0 + size[1] // 2)
-        time.sleep(0.5)
+        # The program takes the pointer's coming in (which a test cannot see) before the key.
+        testbase.pause(0.5)
         for key, after in (("space", screens[1]), ("Return", screens[2]), ("a", None)):
             self.display.key(key)
             if after:
                 self.wait_until(
                     lambda: [s for s in screens if self.display.visible(s)] == [after],
                     timeout=WAIT, message=f"{after} did not come on {key}")
-                time.sleep(1.5)
+                self.wait_window(after)
         self.finish("splash", started)
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

@@ -2,9 +2,10 @@
 cut-outs never reach the screen and show what lies behind, and dragging by the background
 moves a window (the compositor moves it)."""
 
-import e2elib
+import programtest
+import xdisplay
 import westonlib
-from e2elib import YELLOW
+from pictures import YELLOW
 from program_windows import MAIN_CONTROLS
 from westonlib import DESKTOP, MAIN, OUTPUT_H, OUTPUT_W, SETUP, yellow_pixels
 
@@ -30,7 +31,7 @@ class Nested(westonlib.LauncherTest):
 
     nested = True
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_dragging_the_background_moves_the_window(self):
         """The first drag of a new launcher moves it by the pointer's path; the setup window
         then comes up over the launcher where it is."""
@@ -54,7 +55,7 @@ class Nested(westonlib.LauncherTest):
         self.assert_placed((*setup, SETUP.w, SETUP.h), (*to, MAIN.w, MAIN.h))
         self.assert_quiet()
 
-    @e2elib.places_windows
+    @xdisplay.places_windows
     def test_setup_shows_what_lies_behind_its_cut_outs(self):
         _, before = self.launcher()
         pos, shot = self.open_setup(MAIN.find(before))
@@ -66,4 +67,4 @@ class Nested(westonlib.LauncherTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

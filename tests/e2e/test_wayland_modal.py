@@ -2,11 +2,11 @@
 and keeps the keyboard while it is open, even when the player clicks the launcher (the
 compositor knows whose window it is)."""
 
-import time
 
-import e2elib
+import programtest
+import testbase
 import westonlib
-from e2elib import YELLOW
+from pictures import YELLOW
 from program_windows import MAIN_CONTROLS
 from westonlib import MAIN, OUTPUT_H, OUTPUT_W, SETUP
 
@@ -33,7 +33,7 @@ class Modal(westonlib.LauncherTest):
         free = MAIN.point(lambda p: p != YELLOW,
                           avoid=[*MAIN_CONTROLS, (sx - lx, sy - ly, SETUP.w, SETUP.h)])
         self.display.click(lx + free[0], ly + free[1])
-        time.sleep(0.5)
+        testbase.pause(0.5)  # a launcher raised over its setup window would show by now
         shot = self.screenshot("launcher-clicked")
         overlap = [(x, y) for x in range(max(lx, sx), min(lx + MAIN.w, sx + SETUP.w))
                    for y in range(max(ly, sy), min(ly + MAIN.h, sy + SETUP.h))]
@@ -51,4 +51,4 @@ class Modal(westonlib.LauncherTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

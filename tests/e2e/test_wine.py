@@ -9,8 +9,10 @@ import shutil
 import sys
 import time
 
-import e2elib
 import messages
+import pictures
+import programtest
+import wine
 from program_windows import ERROR_BOX, MAIN_GO, MAIN_REGULAR_BUTTON, MAIN_WINDOW
 
 # Creating a prefix takes seconds to a minute or two on a slow machine; a prefix that is
@@ -19,7 +21,7 @@ FIRST_RUN_TIMEOUT = 240
 LATER_RUN_TIMEOUT = 60
 
 
-class RealWine(e2elib.ProgramTest):
+class RealWine(programtest.ProgramTest):
     def setUp(self):
         super().setUp()
         self.path = os.environ.get("PATH") or "/usr/local/bin:/usr/bin:/bin"
@@ -31,8 +33,8 @@ class RealWine(e2elib.ProgramTest):
         # The machine's Wine from PATH (not the fake), its own prefix and home, no debug
         # output, and no offer to install Mono or Gecko.
         self.env = {"PATH": self.path, "WINE": None, "WINEPREFIX": self.prefix, "HOME": home,
-                    **e2elib.WINE_QUIET}
-        self.addCleanup(lambda: e2elib.end_wine(self.display.env(self.env)))
+                    **wine.WINE_QUIET}
+        self.addCleanup(lambda: wine.end_wine(self.display.env(self.env)))
         for batch, marker in (("3dfxrun.bat", "3dfx.txt"), ("decafrun.bat", "decaf.txt")):
             with open(os.path.join(self.game, batch), "w", newline="") as f:
                 f.write(f"@echo off\r\necho %CD%> {marker}\r\n")
@@ -42,8 +44,7 @@ class RealWine(e2elib.ProgramTest):
         click to the launcher's exit and to the batch file having written `marker`."""
         self.start("launcher", env=self.env)
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
-        x, y, _, _ = self.display.geometry(wid)
+        x, y, _, _ = self.display.settled_geometry(wid)
         if choice:
             self.display.click(x + choice[0], y + choice[1])
         gx, gy = MAIN_GO.centre
@@ -80,12 +81,10 @@ class RealWine(e2elib.ProgramTest):
         self.env["WINEPREFIX"] = prefix
         self.start("launcher", env=self.env)
         wid = self.display.window(MAIN_WINDOW.name)
-        time.sleep(0.3)
-        x, y, _, _ = self.display.geometry(wid)
+        x, y, _, _ = self.display.settled_geometry(wid)
         self.display.click(x + MAIN_GO.centre[0], y + MAIN_GO.centre[1])
         box = self.display.window(ERROR_BOX.name, timeout=10)
-        time.sleep(0.3)
-        text = e2elib.read_text(self.display.window_shot(
+        text = pictures.read_text(self.display.steady_shot(
             box, os.path.join(self.workdir, "prefix-file.png")))
         # Wine's own words, as the log has them too.
         log = self.wine_log()
@@ -101,4 +100,4 @@ class RealWine(e2elib.ProgramTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

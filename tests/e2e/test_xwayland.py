@@ -1,7 +1,7 @@
 """The launcher as an X client of Weston's XWayland: its cut-outs show what lies behind, not a
 black rectangle."""
 
-import e2elib
+import programtest
 import westonlib
 from westonlib import DESKTOP, MAIN, yellow_pixels
 
@@ -29,4 +29,4 @@ class XWayland(westonlib.WestonTest):
 
 
 if __name__ == "__main__":
-    e2elib.main()
+    programtest.main()

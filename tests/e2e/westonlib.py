@@ -13,12 +13,14 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 
 from PIL import Image
 
-import e2elib
-from e2elib import YELLOW
+import pictures
+import programtest
+import testbase
+import xdisplay
+from pictures import YELLOW
 from program_windows import MAIN_SETUP, MAIN_WINDOW, SETUP_WINDOW
 
 # The desktop's colour: what a cut-out shows where no other window lies behind it.
@@ -78,23 +80,26 @@ class Weston:
         env.pop("DISPLAY", None)
         if self.x_display:
             env["DISPLAY"] = self.x_display.name
-        self.proc = e2elib.spawn(args, env=env, stdout=subprocess.DEVNULL,
+        self.proc = testbase.spawn(args, env=env, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
         # Ready once the desktop is drawn: the shell's background fills the output.
-        deadline = time.time() + e2elib.patience(20)
         shot = None
-        while time.time() < deadline:
+
+        def drawn():
+            nonlocal shot
             if self.proc.poll() is not None:
                 raise RuntimeError(f"weston exited:\n{self.log_text()}")
             if os.path.exists(os.path.join(self.runtime, self.socket)):
                 shot = self.screenshot(check=False)
-                if shot and all(shot.getpixel(p) == DESKTOP for p in SPARE_POINTS):
-                    break
-            time.sleep(0.1)
-        else:
+                return shot and all(shot.getpixel(p) == DESKTOP for p in SPARE_POINTS)
+            return False
+
+        try:
+            testbase.wait_until(drawn, 20, interval=0.1)
+        except AssertionError as waited:
             corners = shot and [shot.getpixel(p) for p in SPARE_POINTS]
-            raise RuntimeError(f"weston did not draw its desktop (corners {corners}):\n"
-                               f"{self.log_text()}")
+            raise RuntimeError(f"weston did not draw its desktop (corners {corners}; {waited}):"
+                               f"\n{self.log_text()}")
         if self.x_display:
             # The x11 backend moves its pointer by the change since the last motion it saw, so
             # it starts off by wherever the X pointer was when its window appeared. Pressing
@@ -117,7 +122,7 @@ class Weston:
 
     def stop(self):
         if self.proc:
-            e2elib.end_group(self.proc)
+            testbase.end_group(self.proc)
             self.proc = None
         if self.runtime:
             shutil.rmtree(self.runtime, True)
@@ -127,14 +132,14 @@ class Weston:
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket,
                    QT_QPA_PLATFORM="wayland")
         env.pop("DISPLAY", None)
-        return e2elib.with_extra(env, extra)
+        return testbase.with_extra(env, extra)
 
     def x_client_env(self, extra=None):
         """An X client's environment on this compositor's XWayland."""
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, DISPLAY=self.x_name,
                    QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
-        return e2elib.with_extra(env, extra)
+        return testbase.with_extra(env, extra)
 
     def screenshot(self, path=None, check=True):
         """The output as the compositor draws it (weston-screenshooter; needs --debug)."""
@@ -217,11 +222,11 @@ class KWin:
         home = {f"XDG_{kind}_HOME": os.path.join(self.folder, kind.lower())
                 for kind in ("CONFIG", "CACHE", "DATA", "STATE")}
         # KWIN_COMPOSE=Q: QPainter, software rendering into its window on the X display.
-        env = e2elib.with_extra(dict(os.environ), {
+        env = testbase.with_extra(dict(os.environ), {
             **home, "XDG_RUNTIME_DIR": self.runtime, "DISPLAY": self.x_display.name,
             "KWIN_COMPOSE": "Q", "WAYLAND_DISPLAY": None, "QT_QPA_PLATFORM": None})
         with open(self.log, "wb") as log:
-            self.proc = e2elib.spawn(
+            self.proc = testbase.spawn(
                 [program, f"--x11-display={self.x_display.name}", f"--socket={self.socket}",
                  f"--width={OUTPUT_W}", f"--height={OUTPUT_H}", "--no-lockscreen",
                  "--no-global-shortcuts", "--no-kactivities"],
@@ -229,8 +234,8 @@ class KWin:
         # Ready once its output's window is on the X display where the screen is, and its
         # socket answers a client.
         path = os.path.join(self.runtime, self.socket)
-        deadline = time.time() + e2elib.patience(20)
-        while True:
+
+        def answers():
             if self.proc.poll() is not None:
                 raise RuntimeError(f"kwin_wayland exited with status {self.proc.returncode}:"
                                    f"\n{self.log_text()}")
@@ -238,11 +243,15 @@ class KWin:
             if where and os.path.exists(path) and wayland_roundtrip(path, 1):
                 if where != (0, 0, OUTPUT_W, OUTPUT_H):
                     raise RuntimeError(f"KWin's output lies at {where} on the X display")
-                return self
-            if time.time() > deadline:
-                raise RuntimeError(f"kwin_wayland did not answer on {path} within "
-                                   f"{e2elib.patience(20):.0f} s:\n{self.log_text()}")
-            time.sleep(0.1)
+                return True
+            return False
+
+        try:
+            testbase.wait_until(answers, 20, interval=0.1)
+        except AssertionError as waited:
+            raise RuntimeError(f"kwin_wayland did not answer on {path} ({waited}):\n"
+                               f"{self.log_text()}")
+        return self
 
     def output_window(self):
         """(x, y, width, height) of KWin's output window on the X display once it is shown
@@ -271,7 +280,7 @@ class KWin:
 
     def stop(self):
         if self.proc:
-            e2elib.end_group(self.proc)
+            testbase.end_group(self.proc)
             self.proc = None
         if self.folder:
             shutil.rmtree(self.folder, True)
@@ -280,7 +289,7 @@ class KWin:
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket,
                    QT_QPA_PLATFORM="wayland")
         env.pop("DISPLAY", None)
-        return e2elib.with_extra(env, extra)
+        return testbase.with_extra(env, extra)
 
     def screenshot(self, path=None, check=True):
         """The output as KWin draws it: its window, which covers the X display."""
@@ -288,7 +297,7 @@ class KWin:
 
 
 # The Wayland compositors the tests run under, by name: the nested tests that place or move
-# windows (marked with e2elib.places_windows) run under each one but Weston (whose runs are
+# windows (marked with xdisplay.places_windows) run under each one but Weston (whose runs are
 # their own scripts') once more, by window_managers.py.
 COMPOSITORS = {"weston": Weston, "kwin_wayland": KWin}
 
@@ -361,7 +370,7 @@ def yellow_pixels(shot):
     return sum(1 for p in shot.getdata() if p == YELLOW)
 
 
-class WestonTest(e2elib.ProgramTest):
+class WestonTest(programtest.ProgramTest):
     """Runs the programs on a Wayland compositor of the test's own (`compositor`, Weston
     unless said): headless, or with `nested` set, inside a private Xvfb that xdotool drives.
     `platform`: "wayland", or "xcb" for XWayland."""
@@ -374,7 +383,7 @@ class WestonTest(e2elib.ProgramTest):
     def start_display(self):
         self.display = None
         if self.nested:
-            self.display = e2elib.Display().start()
+            self.display = xdisplay.Display().start()
             self.addCleanup(self.display.stop)
         self.wayland = COMPOSITORS[self.compositor](self.display, xwayland=self.xwayland)
         self.addCleanup(self.wayland.stop)
@@ -410,16 +419,13 @@ class WestonTest(e2elib.ProgramTest):
 
     def wait_shown(self, picture, name, timeout=15):
         """Waits until `picture` is on the screen; returns where, and the screenshot."""
-        deadline = time.time() + e2elib.patience(timeout)
-        while True:
+        def shown():
             shot = self.screenshot(name)
             pos = picture.find(shot)
-            if pos:
-                return pos, shot
-            if time.time() > deadline:
-                self.fail(f"the window's picture is not on the screen (see {self.shots}); "
-                          f"{self.program_state()}")
-            time.sleep(0.1)
+            return pos and (pos, shot)
+
+        return self.wait_until(shown, timeout,
+                               f"the window's picture is not on the screen (see {self.shots})")
 
     def drag(self, picture, pos, point, to, name, timeout=5):
         """Drags the window showing `picture` at `pos` by its `point` so that it would lie at
@@ -430,20 +436,27 @@ class WestonTest(e2elib.ProgramTest):
         px, py = point
         x1, y1 = to[0] + px, to[1] + py
         self.display.move_pointer(x + px, y + py)
-        self.display.xdotool("mousedown", 1)
-        time.sleep(0.3)  # a person's pause between the press and the move
+        self.display.input("mousedown", 1)
+        testbase.pause(0.3)  # a person's pause between the press and the move
         steps = 8
         for i in range(1, steps + 1):
-            self.display.xdotool("mousemove", x + px + (x1 - x - px) * i // steps,
-                                 y + py + (y1 - y - py) * i // steps)
-            time.sleep(0.03)
-        deadline = time.time() + timeout
-        while picture.find(self.wayland.screenshot()) != tuple(to) and time.time() < deadline:
+            self.display.input("mousemove", x + px + (x1 - x - px) * i // steps,
+                               y + py + (y1 - y - py) * i // steps)
+            testbase.pause(0.03)  # a hand's pace
+
+        def there():
+            if picture.find(self.wayland.screenshot()) == tuple(to):
+                return True
             # A move that began after the pointer stopped follows its next motion.
-            self.display.xdotool("mousemove", x1 + 1, y1)
-            self.display.xdotool("mousemove", x1, y1)
-            time.sleep(0.1)
-        self.display.xdotool("mouseup", 1)
+            self.display.input("mousemove", x1 + 1, y1)
+            self.display.input("mousemove", x1, y1)
+            return False
+
+        try:
+            testbase.wait_until(there, timeout, interval=0.1)
+        except AssertionError:
+            pass  # the caller says where it is, and where it should be
+        self.display.input("mouseup", 1)
         return picture.find(self.screenshot(name))
 
     def assert_placed(self, rect, parent=None):
@@ -462,11 +475,8 @@ class WestonTest(e2elib.ProgramTest):
                         f"centred over {x, y, w, h}")
 
     def wait_gone(self, picture, name, timeout=10):
-        deadline = time.time() + e2elib.patience(timeout)
-        while picture.find(self.screenshot(name)):
-            if time.time() > deadline:
-                self.fail("the window is still on the screen")
-            time.sleep(0.1)
+        self.wait_until(lambda: not picture.find(self.screenshot(name)), timeout,
+                        "the window is still on the screen")
 
     def assert_quiet(self):
         """Nothing in the program's output about what the platform will not do."""
@@ -476,8 +486,8 @@ class WestonTest(e2elib.ProgramTest):
 
 
 # The pictures of the launcher's windows.
-MAIN = Picture(e2elib.art(MAIN_WINDOW))
-SETUP = Picture(e2elib.art(SETUP_WINDOW))
+MAIN = Picture(pictures.art(MAIN_WINDOW))
+SETUP = Picture(pictures.art(SETUP_WINDOW))
 
 
 class LauncherTest(WestonTest):

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The real-window tests that place, move or stack windows (those marked with
-e2elib.places_windows), run under one window manager of e2elib.WINDOW_MANAGERS or one Wayland
-compositor of westonlib.COMPOSITORS, named as the first argument: each test as it is, on a
+xdisplay.places_windows), run under one window manager of xdisplay.WINDOW_MANAGERS or one
+Wayland compositor of westonlib.COMPOSITORS, named as the first argument: each test as it is, on a
 display where that window manager owns the screen, or in that compositor. Their other runs,
 on a bare X server and under Weston, stay in their own scripts."""
 
@@ -9,15 +9,16 @@ import importlib
 import sys
 import unittest
 
-import e2elib
+import programtest
 import westonlib
+import xdisplay
 
 # The scripts whose marked tests run here: under X11 window managers, and under Wayland
 # compositors.
 SCRIPTS = ("test_launcher", "test_setup", "test_scale")
 WAYLAND_SCRIPTS = ("test_wayland", "test_wayland_modal", "test_error_box")
 # Each name, with the scripts it runs and the class attribute of the tests that it sets.
-UNDER = {**{name: (SCRIPTS, "window_manager") for name in e2elib.WINDOW_MANAGERS},
+UNDER = {**{name: (SCRIPTS, "window_manager") for name in xdisplay.WINDOW_MANAGERS},
          **{name: (WAYLAND_SCRIPTS, "compositor") for name in westonlib.COMPOSITORS
             if name != "weston"}}
 
@@ -28,7 +29,7 @@ def suite(window_manager):
     for script in scripts:
         module = importlib.import_module(script)
         for name, case in sorted(vars(module).items()):
-            if not (isinstance(case, type) and issubclass(case, e2elib.ProgramTest)
+            if not (isinstance(case, type) and issubclass(case, programtest.ProgramTest)
                     and case.__module__ == script):
                 continue
             marked = [test for test in unittest.defaultTestLoader.getTestCaseNames(case)

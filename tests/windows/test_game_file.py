@@ -9,11 +9,11 @@ import getpass
 import os
 import shutil
 import subprocess
-import time
 
 import winelib  # first: it puts the Linux tests' helpers within reach
-import e2elib  # noqa: E402
 import messages  # noqa: E402
+import pictures  # noqa: E402
+import testbase  # noqa: E402
 from program_windows import LAUNCHER_TITLE, MAIN_EXIT  # noqa: E402
 
 HOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "holder", "holder.c")
@@ -108,10 +108,10 @@ class GameFile(winelib.LauncherTest):
             subprocess.run(["x86_64-w64-mingw32-gcc", "-municode", "-O2", "-o", exe, HOLDER],
                            check=True, timeout=120)
         ready = os.path.join(self.game, "holder.ready")
-        proc = e2elib.spawn(["wine", exe, "vantorix.cfg", "holder.ready", str(hold)],
+        proc = testbase.spawn(["wine", exe, "vantorix.cfg", "holder.ready", str(hold)],
                             cwd=self.game, env=self.wine_env(), stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(e2elib.end_group, proc, 0)
+        self.addCleanup(testbase.end_group, proc, 0)
         self.wait_until(lambda: os.path.exists(ready), timeout=30,
                         message="the holder did not take the file")
         return proc, ready
@@ -120,13 +120,15 @@ class GameFile(winelib.LauncherTest):
         """The error box, once it is up, and the text read off the whole screen (Wine's box
         geometry leaves out its first line; the launcher's dark art holds no words)."""
         self.wait_until(self.key_dialogs, timeout=20, message="no error box")
-        time.sleep(1.0)
+        # Wine maps the box before it paints it.
+        testbase.wait_steady(self.display.screenshot, 20, "the screen kept changing",
+                             interval=0.2)
         shot = self.display.screenshot(os.path.join(self.workdir, "box.png"))
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
             shot.save(os.path.join(shots, f"windows_{self._testMethodName}.png"))
         # The OCR reads the box's edge as a bar at times, in the middle of a sentence.
-        return " ".join(e2elib.read_text(shot).replace("|", " ").split())
+        return " ".join(pictures.read_text(shot).replace("|", " ").split())
 
     def test_a_file_held_for_a_moment_is_saved_once_let_go(self):
         before = self.cfg()
@@ -138,7 +140,7 @@ class GameFile(winelib.LauncherTest):
         lines[1] = b'bind Q "use Pistol"'
         self.wait_until(lambda: self.cfg() == b"\r\n".join(lines),
                         message="the re-binding was not saved")
-        holder.wait(timeout=e2elib.patience(20))
+        holder.wait(timeout=testbase.patience(20))
 
     def test_a_file_held_for_long_is_told_and_saved_after(self):
         before = self.cfg()
@@ -155,7 +157,7 @@ class GameFile(winelib.LauncherTest):
         self.assertTrue(self.display.windows(LAUNCHER_TITLE, winelib.SETUP_SIZE),
                         "the setup window closed")
         os.remove(release)
-        holder.wait(timeout=e2elib.patience(20))
+        holder.wait(timeout=testbase.patience(20))
         self.click_ok(setup)
         lines = before.split(b"\r\n")
         lines[1] = b'bind Q "use Pistol"'

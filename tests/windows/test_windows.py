@@ -8,13 +8,14 @@ three screens."""
 import os
 import subprocess
 import sys
-import time
 
 from PIL import ImageChops
 
 import winelib  # first: it puts the Linux tests' helpers within reach
-import e2elib  # noqa: E402
 import messages  # noqa: E402
+import pictures  # noqa: E402
+import testbase  # noqa: E402
+import xdisplay  # noqa: E402
 from program_windows import (LAUNCHER_TITLE, MAIN_GO, MAIN_SETUP, MAIN_WINDOW,  # noqa: E402
                              SPLASH_SCREENS, SPLASH_TITLE)
 from winelib import YELLOW  # noqa: E402
@@ -31,7 +32,7 @@ class Launcher(winelib.LauncherTest):
         shot = self.display.screenshot(os.path.join(self.workdir, "launcher.png"))
         self.assertEqual(sum(1 for p in shot.getdata() if p == YELLOW), 0,
                          "yellow pixels of the art are on the screen")
-        art = e2elib.art(MAIN_WINDOW)
+        art = pictures.art(MAIN_WINDOW)
         grid = [(px, py) for py in range(0, h, 4) for px in range(0, w, 4)]
         cut = [p for p in grid if art.getpixel(p) == YELLOW]
         drawn = [p for p in grid if art.getpixel(p) != YELLOW]
@@ -122,10 +123,10 @@ class Launcher(winelib.LauncherTest):
 
     def wait_for_error_box(self, launcher):
         # The box is a window of its own beside the launcher, with the program's title.
-        self.wait_until(
+        boxes = self.wait_until(
             lambda: [w for w in self.display.windows(LAUNCHER_TITLE) if w != launcher],
             timeout=20, message="no error box")
-        time.sleep(1.0)
+        self.display.steady_shot(boxes[-1], timeout=20)  # Wine maps it before it paints it
 
     def test_a_missing_batch_file_shows_the_error_box_and_the_launcher_stays(self):
         self.start_without_batch_file()
@@ -133,10 +134,10 @@ class Launcher(winelib.LauncherTest):
         shots = os.environ.get("VANTORIX_SHOT_DIR")
         if shots:
             shot.save(os.path.join(shots, "windows_error_box.png"))
-        time.sleep(1.0)
+        testbase.pause(1.0)  # a launcher that ends with its box would be gone by now
         self.assertIsNone(self.proc.poll(), "the launcher ended")
         self.display.key("Return")
-        time.sleep(1.0)
+        testbase.pause(1.0)  # and one that ends once it is closed
         self.assertIsNone(self.proc.poll(), "the launcher ended after the error box")
         self.assertTrue(self.display.windows(LAUNCHER_TITLE, MAIN_SIZE))
 
@@ -162,9 +163,9 @@ class Launcher(winelib.LauncherTest):
         shot = screen.crop(ImageChops.difference(before, screen).getbbox())
         # The game folder's name left out: its letters are not the language's.
         message = messages.text("readMissingInGameFolder", "vantorix.cfg", "", language=code)
-        share, text = e2elib.best_read(shot, ocr, message)
+        share, text = pictures.best_read(shot, ocr, message)
         sys.stderr.write(f"{name}: {share:.0%} of the message read: {text}\n")
-        self.assertGreater(share, e2elib.READ_SHARE, f"read: {text}")
+        self.assertGreater(share, pictures.READ_SHARE, f"read: {text}")
         english = messages.text("readMissingInGameFolder", "vantorix.cfg", "")
         self.assertNotIn(english.splitlines()[0].lower(), text)
 
@@ -177,7 +178,7 @@ class Splash(winelib.WineTest):
         w, h = SPLASH_SCREENS[0].size
         points = [(px, py) for py in range(5, h, 37) for px in range(5, w, 41)]
         for number, screen in enumerate(SPLASH_SCREENS, 1):
-            art = e2elib.art(screen)
+            art = pictures.art(screen)
 
             def shows_art():
                 wid = self.display.window(SPLASH_TITLE, screen.size, timeout=20)
@@ -189,8 +190,7 @@ class Splash(winelib.WineTest):
 
             self.wait_until(shows_art, timeout=20, message=f"screen {number} does not show its art")
             # The middle of the screen, where every screen is.
-            self.display.click(e2elib.SCREEN_W // 2, e2elib.SCREEN_H // 2)
-            time.sleep(0.5)
+            self.display.click(xdisplay.SCREEN_W // 2, xdisplay.SCREEN_H // 2)
         self.assertEqual(self.wait_exit(timeout=20), 0)
 
 

@@ -7,15 +7,17 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-import e2elib  # noqa: E402
-from e2elib import YELLOW  # noqa: E402,F401
+import pictures  # noqa: E402
+import programtest  # noqa: E402
+import testbase  # noqa: E402
+import wine  # noqa: E402
+from pictures import YELLOW  # noqa: E402,F401
 from program_windows import (LAUNCHER_TITLE, MAIN_SETUP, MAIN_WINDOW, SETUP_OK,  # noqa: E402
                              SETUP_PISTOL_KEY, SETUP_WINDOW)
 
-BUILD_DIR = e2elib.BUILD_DIR
+BUILD_DIR = testbase.BUILD_DIR
 
 
 def program(name):
@@ -26,7 +28,7 @@ def program(name):
     return path
 
 
-class WineTest(e2elib.ProgramTest):
+class WineTest(programtest.ProgramTest):
     """Each test: a fresh Xvfb with openbox, a copy of the sample game folder, and Wine's
     server ended afterwards, so that no Windows program outlives its test."""
 
@@ -37,17 +39,17 @@ class WineTest(e2elib.ProgramTest):
             raise AssertionError("WINEPREFIX is not set (the wine_prefix test sets one up)")
         super().start_display()
         # Runs before the display ends.
-        self.addCleanup(lambda: e2elib.end_wine(self.wine_env()))
+        self.addCleanup(lambda: wine.end_wine(self.wine_env()))
 
     def wine_env(self, extra=None):
-        return e2elib.with_extra(self.display.env(e2elib.WINE_QUIET), extra)
+        return testbase.with_extra(self.display.env(wine.WINE_QUIET), extra)
 
     def start(self, name, env=None, wrapper=None, stdin=None):
         self.log = os.path.join(self.workdir, f"{name}.log")
         with open(self.log, "wb") as log:
             # English, unless the test chooses another language.
-            self.proc = e2elib.spawn(["wine", program(name)], cwd=self.game,
-                                     env=self.wine_env({**e2elib.ENGLISH, **(env or {})}),
+            self.proc = testbase.spawn(["wine", program(name)], cwd=self.game,
+                                     env=self.wine_env({**pictures.ENGLISH, **(env or {})}),
                                      stdin=subprocess.DEVNULL,
                                      stdout=log, stderr=subprocess.STDOUT)
         self.addCleanup(self._stop_program, self.proc, self.log)
@@ -69,8 +71,8 @@ class LauncherTest(WineTest):
     def launcher(self, env=None):
         self.start("launcher", env)
         wid = self.display.window(LAUNCHER_TITLE, MAIN_SIZE, timeout=20)
-        time.sleep(1.0)  # Wine maps the window before it paints it
-        self.origin = self.display.geometry(wid)[:2]
+        self.origin = self.display.settled_geometry(wid, timeout=20)[:2]
+        self.display.steady_shot(wid, timeout=20)  # Wine maps the window before it paints it
         return wid
 
     def click(self, point):
@@ -83,8 +85,8 @@ class LauncherTest(WineTest):
                 if self.display.size_of(w) not in (None, MAIN_SIZE, SETUP_SIZE)]
 
     def wait_for_key_dialog(self):
-        self.wait_until(self.key_dialogs, timeout=20, message="no key capture dialog")
-        time.sleep(0.5)
+        dialogs = self.wait_until(self.key_dialogs, timeout=20, message="no key capture dialog")
+        self.display.wait_focus(dialogs[-1], timeout=20)
 
     def key_dialog_gone(self):
         return not self.key_dialogs()
@@ -97,8 +99,9 @@ class LauncherTest(WineTest):
         """Clicks Setup; returns the setup window's (x, y) once it is on the screen."""
         self.click(MAIN_SETUP.centre)
         setup = self.display.window(LAUNCHER_TITLE, SETUP_SIZE, timeout=20)
-        time.sleep(0.8)
-        return self.display.geometry(setup)[:2]
+        where = self.display.settled_geometry(setup, timeout=20)[:2]
+        self.display.steady_shot(setup, timeout=20)
+        return where
 
     def capture_pistol_key(self, setup, key):
         """Clicks the Pistol cell and presses `key` in the key capture dialog."""
@@ -118,4 +121,4 @@ def main():
     if not shutil.which("wine"):
         print("wine is not installed")
         sys.exit(1)
-    e2elib.main()
+    programtest.main()
