@@ -44,7 +44,39 @@ focus-animation=none
 """
 
 
-class Weston:
+class Compositor:
+    """What the tests' Wayland compositors share: the process, its log, the folder that holds
+    all it writes (removed when it stops) and its Wayland clients' environment."""
+
+    def __init__(self):
+        self.proc = None
+        self.folder = None
+        self.runtime = None
+        self.log = None
+
+    def log_text(self):
+        try:
+            with open(self.log, errors="replace") as f:
+                return f.read()
+        except (OSError, TypeError):
+            return ""
+
+    def stop(self):
+        if self.proc:
+            testbase.end_group(self.proc)
+            self.proc = None
+        if self.folder:
+            shutil.rmtree(self.folder, True)
+
+    def client_env(self, extra=None):
+        """A Wayland client's environment: this compositor, and no X display to fall back to."""
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket,
+                   QT_QPA_PLATFORM="wayland")
+        env.pop("DISPLAY", None)
+        return testbase.with_extra(env, extra)
+
+
+class Weston(Compositor):
     """A Weston compositor with a private runtime folder and socket. `x_display`: nest it in
     that X display (x11 backend) instead of running headless."""
 
@@ -54,15 +86,14 @@ class Weston:
     centres_windows = False
 
     def __init__(self, x_display=None, xwayland=False):
+        super().__init__()
         self.x_display = x_display
         self.xwayland = xwayland
-        self.proc = None
-        self.runtime = None
         self.x_name = None
 
     def start(self):
         # mkdtemp makes the folder 0700, as Wayland's runtime folder must be.
-        self.runtime = tempfile.mkdtemp(prefix="vantorix-wl-")
+        self.folder = self.runtime = tempfile.mkdtemp(prefix="vantorix-wl-")
         Weston._count += 1
         self.socket = f"vantorix-{os.getpid()}-{Weston._count}"
         ini = os.path.join(self.runtime, "weston.ini")
@@ -112,27 +143,6 @@ class Weston:
                 raise RuntimeError(f"weston started no XWayland:\n{self.log_text()}")
             self.x_name = found.group(1)
         return self
-
-    def log_text(self):
-        try:
-            with open(self.log, errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
-
-    def stop(self):
-        if self.proc:
-            testbase.end_group(self.proc)
-            self.proc = None
-        if self.runtime:
-            shutil.rmtree(self.runtime, True)
-
-    def client_env(self, extra=None):
-        """A Wayland client's environment: this compositor, and no X display to fall back to."""
-        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket,
-                   QT_QPA_PLATFORM="wayland")
-        env.pop("DISPLAY", None)
-        return testbase.with_extra(env, extra)
 
     def x_client_env(self, extra=None):
         """An X client's environment on this compositor's XWayland."""
@@ -190,7 +200,7 @@ def wayland_roundtrip(path, timeout):
         return False
 
 
-class KWin:
+class KWin(Compositor):
     """KWin's Wayland compositor (Plasma's), nested in the X display `x_display` with
     software rendering, its runtime folder, settings and caches of its own; it talks to the
     test's session bus. Debian's /usr/bin/kwin_wayland carries a file capability
@@ -204,11 +214,8 @@ class KWin:
     def __init__(self, x_display, xwayland=False):
         if x_display is None or xwayland:
             raise ValueError("KWin runs here nested in an X display only, without XWayland")
+        super().__init__()
         self.x_display = x_display
-        self.proc = None
-        self.folder = None
-        self.runtime = None
-        self.log = None
 
     def start(self):
         self.folder = tempfile.mkdtemp(prefix="vantorix-kwin-")
@@ -270,26 +277,6 @@ class KWin:
         return tuple(int(re.search(rf"{key}:\s+(-?\d+)", out).group(1))
                      for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
                                  "Height"))
-
-    def log_text(self):
-        try:
-            with open(self.log, errors="replace") as f:
-                return f.read()
-        except (OSError, TypeError):
-            return ""
-
-    def stop(self):
-        if self.proc:
-            testbase.end_group(self.proc)
-            self.proc = None
-        if self.folder:
-            shutil.rmtree(self.folder, True)
-
-    def client_env(self, extra=None):
-        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket,
-                   QT_QPA_PLATFORM="wayland")
-        env.pop("DISPLAY", None)
-        return testbase.with_extra(env, extra)
 
     def screenshot(self, path=None, check=True):
         """The output as KWin draws it: its window, which covers the X display."""
